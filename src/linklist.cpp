@@ -1,0 +1,113 @@
+#include "linklist.h"
+
+#include <iostream>
+#include <new>
+
+#include "answer.h"
+#include "keypress.h"
+
+linklist::linklist() : first(nullptr), last(nullptr), temp(nullptr) {}
+
+int linklist::seradd(std::int32_t num) {
+  int count = 1;
+  temp = first;
+  if (first == nullptr) return -2;
+  while (temp->numstud < num) {
+    ++count;
+    temp = temp->next;
+    if (temp == first) return -1;
+  }
+  return count - 1;
+}
+
+void linklist::insert() {
+  stud *rec = new (std::nothrow) stud();
+  if (rec == nullptr) {
+    std::cout << "\n Failed!!!" << std::flush;
+    waitkey();
+    return;
+  }
+  if (!readanswers(*rec)) {
+    delete rec;
+    endofinput();
+  }
+  link(rec, seradd(rec->numstud));
+}
+
+bool linklist::readanswers(stud &rec) {
+  std::cout << "\n Insert neme :";
+  return readname(rec.name, sizeof rec.name) &&
+         ask("\n insert number student :", rec.numstud) &&
+         ask("\n Insert ave :", rec.ave);
+}
+
+// Links rec where seradd said it belongs.
+void linklist::link(stud *rec, int pos) {
+  if (first == nullptr) {
+    first = rec;
+    last = rec;
+    rec->next = rec;
+  } else if (pos == 0) {
+    rec->next = first;
+    first = rec;
+    last->next = first;
+  } else if (pos == -1) {
+    last->next = rec;
+    last = rec;
+    rec->next = first;
+  } else {
+    rec->next = walk(pos);
+    walk(pos - 1)->next = rec;
+  }
+}
+
+// Moves temp from first the given number of steps along the ring.
+stud *linklist::walk(int steps) {
+  temp = first;
+  for (int i = 0; i < steps; ++i) temp = temp->next;
+  return temp;
+}
+
+void linklist::display() {
+  if (first == nullptr) {
+    std::cout << " Do not find any student!";
+    return;
+  }
+  const stud *rec = first;
+  do {
+    std::cout << rec->name << " / " << rec->numstud << " // " << rec->ave << std::endl;
+    rec = rec->next;
+  } while (rec != first);
+}
+
+void linklist::del(std::int32_t no) {
+  stud *curstud = first;
+  stud *temp = nullptr;  // the predecessor of curstud, not the member cursor
+  if (curstud == nullptr) return;
+  while (curstud->numstud != no) {
+    temp = curstud;
+    curstud = curstud->next;
+    if (curstud == last && last->numstud != no) {
+      std::cout << "\n The number student is not here!";
+      return;
+    }
+  }
+  unlink(curstud, temp);
+  delete curstud;
+}
+
+// Takes rec out of the ring; pred is the record before it, unless rec is first.
+void linklist::unlink(stud *rec, stud *pred) {
+  if (rec->next == rec) {
+    first = nullptr;
+    last = nullptr;
+  } else if (rec == first) {
+    first = rec->next;
+    last->next = first;
+  } else if (rec == last) {
+    last = pred;
+    last->next = first;
+  } else {
+    pred->next = rec->next;
+  }
+}

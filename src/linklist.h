@@ -1,0 +1,45 @@
+#ifndef STUDENTS_LINKLIST_H
+#define STUDENTS_LINKLIST_H
+
+#include <cstdint>
+
+// One student of the register. Only linklist reads and writes it.
+class stud {
+  friend class linklist;
+
+  char name[20];         // one word of at most 19 bytes, zero-terminated
+  std::int32_t numstud;  // student number, the key that orders the ring
+  float ave;             // the student's average
+  stud *next;            // the following record; never null inside the ring
+};
+
+// The register: every student of the run in one circular chain, in
+// ascending order of number. Each operation talks to the console itself.
+class linklist {
+ public:
+  linklist();
+  linklist(const linklist &) = delete;
+  linklist &operator=(const linklist &) = delete;
+
+  // Where a record numbered num belongs: -2 when the list is empty, -1 after
+  // last, otherwise how many records precede it. Leaves temp where it stopped.
+  int seradd(std::int32_t num);
+  // Asks for a name, a number and an average and links the new record.
+  void insert();
+  // Lists every student, smallest number first.
+  void display();
+  // Removes the first student numbered no, or says that there is none.
+  void del(std::int32_t no);
+
+ private:
+  static bool readanswers(stud &rec);
+  void link(stud *rec, int pos);
+  stud *walk(int steps);
+  void unlink(stud *rec, stud *pred);
+
+  stud *first;  // the record with the smallest number; null when empty
+  stud *last;   // the record with the largest number; null when empty
+  stud *temp;   // cursor of seradd and insert; meaningless between calls
+};
+
+#endif

@@ -1,0 +1,60 @@
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+
+#include "answer.h"
+#include "linklist.h"
+
+namespace {
+
+void showmenu() {
+  std::cout << std::endl;
+  std::cout << "    -------------------* MENU *-------------------" << std::endl;
+  std::cout << "1. Insert student.\n"
+            << "2. Delete student.\n"
+            << "3. Display all student.\n"
+            << "5. Exit.\n";
+  std::cout << "\n\n Pleas select a prosses : ";
+}
+
+// Shows the menu and reads the user's choice; shows it again after an
+// answer that is no number in range.
+std::int32_t menu() {
+  std::int32_t select = 0;
+  answer got;
+  do {
+    showmenu();
+    got = readnumber(select);
+  } while (got == answer::bad);
+  if (got == answer::end) endofinput();
+  return select;
+}
+
+void deletestudent(linklist &testlist) {
+  std::int32_t no = 0;
+  if (!ask("Please insert number of student for delete : ", no)) endofinput();
+  testlist.del(no);
+}
+
+}  // namespace
+
+int main() {
+  linklist testlist;
+  for (;;) {
+    switch (menu()) {
+      case 1:
+        testlist.insert();
+        break;
+      case 2:
+        deletestudent(testlist);
+        break;
+      case 3:
+        testlist.display();
+        break;
+      case 5:
+        std::exit(1);
+      default:
+        break;
+    }
+  }
+}

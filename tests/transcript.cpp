@@ -1,0 +1,372 @@
+// Runs the sessions of a case file against a program and compares the exact
+// bytes of its standard output, its standard error (expected empty) and its
+// exit status.
+//
+// A case file holds cases, each one a session as a terminal would show it:
+//
+//   === title of the case
+//   <output lines>
+//   [exit 1]
+//
+// In a session line, «text» at the end of the line is typed by the user:
+// text and Enter are written to the program's standard input; the line break
+// after it is the echo of Enter, not output. [eof] at the end of a line
+// closes standard input there. Every other line break is output. A line
+// beginning with MENU stands for the menu's lines, the last of them the
+// selection prompt, which the rest of the line continues. In typed text, \t,
+// \r and \\ stand for a tab, a carriage return and a backslash. Lines starting
+// with # outside a session are comments.
+//
+// By default each answer is written only once all output before it has
+// arrived, so a prompt left in a buffer fails the case by a time-out; with
+// --script all input is written at once. --crlf expects every line end of the
+// output as CR LF.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kMenu[] =
+    "    -------------------* MENU *-------------------\n"
+    "1. Insert student.\n"
+    "2. Delete student.\n"
+    "3. Display all student.\n"
+    "5. Exit.\n"
+    "\n"
+    "\n"
+    " Pleas select a prosses : ";
+
+struct Input {
+  std::size_t after;  // bytes of output that come before it
+  std::string bytes;  // what is written
+  bool close;         // standard input is closed instead
+};
+
+struct Case {
+  std::string title;
+  int line = 0;
+  std::vector<Input> inputs;
+  std::string output;
+  int status = 0;
+};
+
+struct Options {
+  bool script = false;
+  bool crlf = false;
+  bool ignorestderr = false;
+  int timeout = 5;  // seconds to wait for output that is due
+};
+
+bool endswith(const std::string &s, const std::string &tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string unescape(const std::string &typed) {
+  std::string out;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (typed[i] != '\\' || i + 1 == typed.size()) {
+      out += typed[i];
+      continue;
+    }
+    char c = typed[++i];
+    out += c == 't' ? '\t' : c == 'r' ? '\r' : c;
+  }
+  return out;
+}
+
+// Adds one session line to the case.
+void addline(Case &c, std::string line, const Options &opt) {
+  const std::string eol = opt.crlf ? "\r\n" : "\n";
+  if (line.compare(0, 4, "MENU") == 0) {
+    std::string menu = kMenu;
+    std::string expanded;
+    for (char ch : menu) expanded += ch == '\n' ? eol : std::string(1, ch);
+    line = expanded + line.substr(4);
+  }
+  const std::string open = "\xC2\xAB", close = "\xC2\xBB";  // « and »
+  std::size_t mark = line.rfind(open);
+  if (endswith(line, close) && mark != std::string::npos) {
+    c.output += line.substr(0, mark);
+    std::string typed = line.substr(mark + open.size(), line.size() - mark - open.size() - close.size());
+    c.inputs.push_back({c.output.size(), unescape(typed) + "\n", false});
+  } else if (endswith(line, "[eof]")) {
+    c.output += line.substr(0, line.size() - 5);
+    c.inputs.push_back({c.output.size(), "", true});
+  } else {
+    c.output += line + eol;
+  }
+}
+
+bool parse(const char *path, const Options &opt, std::vector<Case> &cases) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << path << ": cannot open\n";
+    return false;
+  }
+  std::string line;
+  bool insession = false;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (!insession && line.compare(0, 4, "=== ") == 0) {
+      cases.push_back({line.substr(4), n, {}, {}, 0});
+      insession = true;
+    } else if (insession && line.compare(0, 6, "[exit ") == 0) {
+      cases.back().status = std::atoi(line.c_str() + 6);
+      insession = false;
+    } else if (insession) {
+      addline(cases.back(), line, opt);
+    } else if (!line.empty() && line[0] != '#') {
+      std::cerr << path << ":" << n << ": text outside a case\n";
+      return false;
+    }
+  }
+  if (insession) std::cerr << path << ": the last case has no [exit N] line\n";
+  return !insession && !cases.empty();
+}
+
+// Shows bytes with the line ends kept and other control bytes escaped.
+std::string visible(const std::string &s) {
+  std::string out = "  |";
+  for (char ch : s) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '\n') {
+      out += "\\n\n  |";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c < 0x20 || c == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\n";
+}
+
+std::size_t firstdiff(const std::string &a, const std::string &b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return i;
+}
+
+struct Child {
+  pid_t pid = -1;
+  int in = -1, out = -1, err = -1;
+};
+
+bool spawn(char **argv, Child &child) {
+  int in[2], out[2], err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return false;
+  child.pid = fork();
+  if (child.pid < 0) return false;
+  if (child.pid == 0) {
+    // A session of its own: no controlling terminal for a key press to wait on.
+    setsid();
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    execvp(argv[0], argv);
+    std::perror(argv[0]);
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  child.in = in[1];
+  child.out = out[0];
+  child.err = err[0];
+  for (int fd : {child.in, child.out, child.err}) fcntl(fd, F_SETFL, O_NONBLOCK);
+  return true;
+}
+
+class Session {
+ public:
+  Session(const Case &c, const Options &opt, Child child) : c_(c), opt_(opt), child_(child) {}
+
+  // Drives the session to its end; returns an empty string or what went wrong.
+  std::string run() {
+    auto due = clock::now() + std::chrono::seconds(opt_.timeout);
+    while (child_.out >= 0 || child_.err >= 0) {
+      if (diverged()) return "the output differs from the expected output";
+      bool moved = step();
+      if (moved) due = clock::now() + std::chrono::seconds(opt_.timeout);
+      if (clock::now() > due) return timeoutreason();
+    }
+    if (got_ != c_.output) return "the output differs from the expected output";
+    return "";
+  }
+
+  const std::string &output() const { return got_; }
+  const std::string &errors() const { return err_; }
+
+ private:
+  using clock = std::chrono::steady_clock;
+
+  bool diverged() const {
+    return firstdiff(got_, c_.output) < got_.size();
+  }
+
+  std::string timeoutreason() const {
+    if (next_ < c_.inputs.size() && got_.size() < c_.inputs[next_].after)
+      return "timed out waiting for the output before typed input " + std::to_string(next_ + 1);
+    return "timed out waiting for the program to end";
+  }
+
+  bool ready() const {
+    return next_ < c_.inputs.size() && (opt_.script || got_.size() >= c_.inputs[next_].after);
+  }
+
+  // Waits a little for the program and moves the session on; true if
+  // anything was read or written.
+  bool step() {
+    if (child_.in >= 0 && next_ == c_.inputs.size()) closeinput();
+    pollfd fds[3] = {{child_.out, POLLIN, 0}, {child_.err, POLLIN, 0},
+                     {ready() ? child_.in : -1, POLLOUT, 0}};
+    if (poll(fds, 3, 100) <= 0) return false;
+    bool moved = false;
+    if (fds[0].revents) moved |= drain(child_.out, got_);
+    if (fds[1].revents) moved |= drain(child_.err, err_);
+    if (fds[2].revents) moved |= write_();
+    return moved;
+  }
+
+  static bool drain(int &fd, std::string &into) {
+    char buf[4096];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0) {
+      into.append(buf, static_cast<std::size_t>(n));
+      return true;
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return false;
+    close(fd);
+    fd = -1;
+    return true;
+  }
+
+  bool write_() {
+    const Input &input = c_.inputs[next_];
+    if (input.close) {
+      closeinput();
+      return true;
+    }
+    ssize_t n = write(child_.in, input.bytes.data() + written_, input.bytes.size() - written_);
+    if (n < 0 && errno == EPIPE) {
+      closeinput();  // the program has ended before reading everything
+      return true;
+    }
+    if (n <= 0) return false;
+    written_ += static_cast<std::size_t>(n);
+    if (written_ == input.bytes.size()) {
+      ++next_;
+      written_ = 0;
+    }
+    return true;
+  }
+
+  void closeinput() {
+    if (child_.in >= 0) close(child_.in);
+    child_.in = -1;
+    next_ = c_.inputs.size();
+  }
+
+  const Case &c_;
+  const Options &opt_;
+  Child child_;
+  std::string got_;
+  std::string err_;
+  std::size_t next_ = 0;     // the typed input to write next
+  std::size_t written_ = 0;  // how much of it has been written
+};
+
+// Waits for the program to end, killing it if it will not.
+int finish(pid_t pid, int timeout) {
+  int status = 0;
+  for (int tenths = 0; tenths < timeout * 10; ++tenths) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
+    usleep(100000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+std::string describe(int status) {
+  if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return std::string("killed by signal ") + strsignal(WTERMSIG(status));
+  return "unknown status";
+}
+
+bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
+  Child child;
+  if (!spawn(argv, child)) {
+    std::cerr << "cannot start " << argv[0] << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  Session session(c, opt, child);
+  std::string problem = session.run();
+  if (!problem.empty()) kill(child.pid, SIGKILL);
+  int status = finish(child.pid, opt.timeout);
+  if (problem.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == c.status))
+    problem = "expected exit " + std::to_string(c.status) + ", got " + describe(status);
+  if (problem.empty() && !opt.ignorestderr && !session.errors().empty())
+    problem = "the program wrote to standard error";
+  if (problem.empty()) return true;
+  std::cout << path << ":" << c.line << ": FAILED: " << c.title << "\n  " << problem << "\n";
+  std::size_t at = firstdiff(session.output(), c.output);
+  std::cout << "first difference at byte " << at << "\nexpected:\n" << visible(c.output)
+            << "\ngot:\n" << visible(session.output()) << "\n";
+  if (!session.errors().empty()) std::cout << "standard error:\n" << session.errors() << "\n";
+  return false;
+}
+
+int usage() {
+  std::cerr << "usage: transcript [--script] [--crlf] [--ignore-stderr] [--timeout SECONDS] "
+               "CASEFILE PROGRAM [ARG...]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  Options opt;
+  int i = 1;
+  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+    std::string flag = argv[i];
+    if (flag == "--script") {
+      opt.script = true;
+    } else if (flag == "--crlf") {
+      opt.crlf = true;
+    } else if (flag == "--ignore-stderr") {
+      opt.ignorestderr = true;
+    } else if (flag == "--timeout" && i + 1 < argc) {
+      opt.timeout = std::atoi(argv[++i]);
+    } else {
+      return usage();
+    }
+  }
+  if (argc - i < 2) return usage();
+  signal(SIGPIPE, SIG_IGN);
+  std::vector<Case> cases;
+  if (!parse(argv[i], opt, cases)) return 2;
+  int failed = 0;
+  for (const Case &c : cases) failed += runcase(argv[i], c, opt, argv + i + 1) ? 0 : 1;
+  std::cout << cases.size() - failed << " of " << cases.size() << " cases passed in " << argv[i]
+            << "\n";
+  return failed == 0 ? 0 : 1;
+}
