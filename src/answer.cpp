@@ -9,9 +9,7 @@ namespace {
 using traits = std::char_traits<char>;
 
 // Items are separated by the white space of the "C" locale.
-bool endsitem(int c) {
-  return c == traits::eof() || c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool endsitem(int c) { return c == traits::eof() || c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A byte that continues a UTF-8 character rather than starting one.
 bool continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

@@ -171,7 +171,8 @@ TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
       bool found = at != model.end() && at->number == s.number;
       if (found) model.erase(at);
       students.del(s.number);
-      EXPECT_EQ(console.output(), found || model.empty() ? "" : "\n The number student is not here!");
+      EXPECT_EQ(console.output(),
+                found || model.empty() ? "" : "\n The number student is not here!");
     }
     ASSERT_EQ(students.display(), model.empty() ? " Do not find any student!" : listing(model))
         << "after operation " << i;

@@ -102,7 +102,8 @@ void addline(Case &c, std::string line, const Options &opt) {
   std::size_t mark = line.rfind(open);
   if (endswith(line, close) && mark != std::string::npos) {
     c.output += line.substr(0, mark);
-    std::string typed = line.substr(mark + open.size(), line.size() - mark - open.size() - close.size());
+    std::string typed =
+        line.substr(mark + open.size(), line.size() - mark - open.size() - close.size());
     c.inputs.push_back({c.output.size(), unescape(typed) + "\n", false});
   } else if (endswith(line, "[eof]")) {
     c.output += line.substr(0, line.size() - 5);
@@ -218,9 +219,7 @@ class Session {
  private:
   using clock = std::chrono::steady_clock;
 
-  bool diverged() const {
-    return firstdiff(got_, c_.output) < got_.size();
-  }
+  bool diverged() const { return firstdiff(got_, c_.output) < got_.size(); }
 
   std::string timeoutreason() const {
     if (next_ < c_.inputs.size() && got_.size() < c_.inputs[next_].after)
@@ -236,8 +235,8 @@ class Session {
   // anything was read or written.
   bool step() {
     if (child_.in >= 0 && next_ == c_.inputs.size()) closeinput();
-    pollfd fds[3] = {{child_.out, POLLIN, 0}, {child_.err, POLLIN, 0},
-                     {ready() ? child_.in : -1, POLLOUT, 0}};
+    pollfd fds[3] = {
+        {child_.out, POLLIN, 0}, {child_.err, POLLIN, 0}, {ready() ? child_.in : -1, POLLOUT, 0}};
     if (poll(fds, 3, 100) <= 0) return false;
     bool moved = false;
     if (fds[0].revents) moved |= drain(child_.out, got_);
@@ -329,8 +328,9 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   if (problem.empty()) return true;
   std::cout << path << ":" << c.line << ": FAILED: " << c.title << "\n  " << problem << "\n";
   std::size_t at = firstdiff(session.output(), c.output);
-  std::cout << "first difference at byte " << at << "\nexpected:\n" << visible(c.output)
-            << "\ngot:\n" << visible(session.output()) << "\n";
+  std::cout << "first difference at byte " << at << "\nexpected:\n"
+            << visible(c.output) << "\ngot:\n"
+            << visible(session.output()) << "\n";
   if (!session.errors().empty()) std::cout << "standard error:\n" << session.errors() << "\n";
   return false;
 }
