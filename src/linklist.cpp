@@ -6,8 +6,6 @@
 #include "answer.h"
 #include "keypress.h"
 
-linklist::linklist() : first(nullptr), last(nullptr), temp(nullptr) {}
-
 int linklist::seradd(std::int32_t num) {
   int count = 1;
   temp = first;
@@ -21,7 +19,7 @@ int linklist::seradd(std::int32_t num) {
 }
 
 void linklist::insert() {
-  stud *rec = new (std::nothrow) stud();
+  stud *rec = new (std::nothrow) stud;
   if (rec == nullptr) {
     std::cout << "\n Failed!!!" << std::flush;
     waitkey();
@@ -81,17 +79,17 @@ void linklist::display() {
 
 void linklist::del(std::int32_t no) {
   stud *curstud = first;
-  stud *temp = nullptr;  // the predecessor of curstud, not the member cursor
+  stud *pred = nullptr;  // the record before curstud
   if (curstud == nullptr) return;
   while (curstud->numstud != no) {
-    temp = curstud;
+    pred = curstud;
     curstud = curstud->next;
     if (curstud == last && last->numstud != no) {
       std::cout << "\n The number student is not here!";
       return;
     }
   }
-  unlink(curstud, temp);
+  unlink(curstud, pred);
   delete curstud;
 }
 

@@ -7,17 +7,17 @@
 class stud {
   friend class linklist;
 
-  char name[20];         // one word of at most 19 bytes, zero-terminated
-  std::int32_t numstud;  // student number, the key that orders the ring
-  float ave;             // the student's average
-  stud *next;            // the following record; never null inside the ring
+  char name[20] = {};        // one word of at most 19 bytes, zero-terminated
+  std::int32_t numstud = 0;  // student number, the key that orders the ring
+  float ave = 0;             // the student's average
+  stud *next = nullptr;      // the following record; never null inside the ring
 };
 
 // The register: every student of the run in one circular chain, in
 // ascending order of number. Each operation talks to the console itself.
 class linklist {
  public:
-  linklist();
+  linklist() = default;
   linklist(const linklist &) = delete;
   linklist &operator=(const linklist &) = delete;
 
@@ -37,9 +37,9 @@ class linklist {
   stud *walk(int steps);
   void unlink(stud *rec, stud *pred);
 
-  stud *first;  // the record with the smallest number; null when empty
-  stud *last;   // the record with the largest number; null when empty
-  stud *temp;   // cursor of seradd and insert; meaningless between calls
+  stud *first = nullptr;  // the record with the smallest number; null when empty
+  stud *last = nullptr;   // the record with the largest number; null when empty
+  stud *temp = nullptr;   // cursor of seradd and insert; meaningless between calls
 };
 
 #endif

@@ -28,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -364,8 +365,9 @@ int main(int argc, char **argv) {
   signal(SIGPIPE, SIG_IGN);
   std::vector<Case> cases;
   if (!parse(argv[i], opt, cases)) return 2;
-  int failed = 0;
-  for (const Case &c : cases) failed += runcase(argv[i], c, opt, argv + i + 1) ? 0 : 1;
+  auto failed = std::count_if(cases.begin(), cases.end(), [&](const Case &c) {
+    return !runcase(argv[i], c, opt, argv + i + 1);
+  });
   std::cout << cases.size() - failed << " of " << cases.size() << " cases passed in " << argv[i]
             << "\n";
   return failed == 0 ? 0 : 1;
