@@ -69,7 +69,6 @@ struct Case {
 struct Options {
   bool script = false;
   bool crlf = false;
-  bool ignorestderr = false;
   int timeout = 5;  // seconds to wait for output that is due
 };
 
@@ -324,7 +323,7 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   int status = finish(child.pid, opt.timeout);
   if (problem.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == c.status))
     problem = "expected exit " + std::to_string(c.status) + ", got " + describe(status);
-  if (problem.empty() && !opt.ignorestderr && !session.errors().empty())
+  if (problem.empty() && !session.errors().empty())
     problem = "the program wrote to standard error";
   if (problem.empty()) return true;
   std::cout << path << ":" << c.line << ": FAILED: " << c.title << "\n  " << problem << "\n";
@@ -337,7 +336,7 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
 }
 
 int usage() {
-  std::cerr << "usage: transcript [--script] [--crlf] [--ignore-stderr] [--timeout SECONDS] "
+  std::cerr << "usage: transcript [--script] [--crlf] [--timeout SECONDS] "
                "CASEFILE PROGRAM [ARG...]\n";
   return 2;
 }
@@ -353,8 +352,6 @@ int main(int argc, char **argv) {
       opt.script = true;
     } else if (flag == "--crlf") {
       opt.crlf = true;
-    } else if (flag == "--ignore-stderr") {
-      opt.ignorestderr = true;
     } else if (flag == "--timeout" && i + 1 < argc) {
       opt.timeout = std::atoi(argv[++i]);
     } else {
