@@ -323,8 +323,7 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   int status = finish(child.pid, opt.timeout);
   if (problem.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == c.status))
     problem = "expected exit " + std::to_string(c.status) + ", got " + describe(status);
-  if (problem.empty() && !session.errors().empty())
-    problem = "the program wrote to standard error";
+  if (problem.empty() && !session.errors().empty()) problem = "the program wrote to standard error";
   if (problem.empty()) return true;
   std::cout << path << ":" << c.line << ": FAILED: " << c.title << "\n  " << problem << "\n";
   std::size_t at = firstdiff(session.output(), c.output);

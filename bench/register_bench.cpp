@@ -1,0 +1,149 @@
+// Times the register's operations with standard input and output on memory,
+// so that what is measured is the walk along the ring.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "linklist.h"
+
+namespace {
+
+// Output that is thrown away as it is written.
+class Discard : public std::streambuf {
+ protected:
+  int overflow(int c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char *, std::streamsize n) override { return n; }
+};
+
+// Standard input from a string and standard output discarded while it lives.
+class Console {
+ public:
+  explicit Console(const std::string &input)
+      : in_(input), oldin_(std::cin.rdbuf(in_.rdbuf())), oldout_(std::cout.rdbuf(&discard_)) {}
+  ~Console() {
+    std::cin.rdbuf(oldin_);
+    std::cout.rdbuf(oldout_);
+  }
+  Console(const Console &) = delete;
+  Console &operator=(const Console &) = delete;
+
+ private:
+  std::istringstream in_;
+  Discard discard_;
+  std::streambuf *oldin_;
+  std::streambuf *oldout_;
+};
+
+std::vector<std::int32_t> ascending(std::size_t n) {
+  std::vector<std::int32_t> numbers(n);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  return numbers;
+}
+
+std::vector<std::int32_t> shuffled(std::size_t n) {
+  std::vector<std::int32_t> numbers = ascending(n);
+  std::shuffle(numbers.begin(), numbers.end(), std::mt19937(42));
+  return numbers;
+}
+
+// The answers that insert the given numbers, one student each.
+std::string answers(const std::vector<std::int32_t> &numbers) {
+  std::string text;
+  for (std::int32_t n : numbers)
+    text += "s" + std::to_string(n) + " " + std::to_string(n) + " 17.5\n";
+  return text;
+}
+
+void fill(linklist &list, const std::vector<std::int32_t> &numbers) {
+  Console console(answers(numbers));
+  for (std::size_t i = 0; i < numbers.size(); ++i) list.insert();
+}
+
+// Deleting in ascending order always takes the head, so it costs no walk.
+void empty(linklist &list, std::size_t n) {
+  Console console("");
+  for (std::int32_t number : ascending(n)) list.del(number);
+}
+
+void insertall(benchmark::State &state, const std::vector<std::int32_t> &numbers) {
+  const std::string input = answers(numbers);
+  for (auto _ : state) {
+    linklist list;
+    {
+      Console console(input);
+      for (std::size_t i = 0; i < numbers.size(); ++i) list.insert();
+    }
+    state.PauseTiming();
+    empty(list, numbers.size());
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numbers.size()));
+}
+
+void InsertRandom(benchmark::State &state) {
+  insertall(state, shuffled(static_cast<std::size_t>(state.range(0))));
+}
+
+// Ascending numbers: every search walks the whole ring to its end.
+void InsertAscending(benchmark::State &state) {
+  insertall(state, ascending(static_cast<std::size_t>(state.range(0))));
+}
+
+// Deletes every student in random order, so the ring shrinks from n to 0.
+void DeleteRandom(benchmark::State &state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const std::vector<std::int32_t> order = shuffled(n);
+  for (auto _ : state) {
+    linklist list;
+    state.PauseTiming();
+    fill(list, order);
+    state.ResumeTiming();
+    Console console("");
+    for (std::int32_t number : order) list.del(number);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
+}
+
+// A number that is not there: the walk goes all the way to the tail.
+void DeleteAbsent(benchmark::State &state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  linklist list;
+  fill(list, shuffled(n));
+  {
+    Console console("");
+    for (auto _ : state) list.del(-1);
+  }
+  empty(list, n);
+  state.SetItemsProcessed(state.iterations());
+}
+
+void Display(benchmark::State &state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  linklist list;
+  fill(list, shuffled(n));
+  {
+    Console console("");
+    for (auto _ : state) list.display();
+  }
+  empty(list, n);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
+}
+
+}  // namespace
+
+BENCHMARK(InsertRandom)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertAscending)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteRandom)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteAbsent)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Display)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
