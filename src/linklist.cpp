@@ -53,8 +53,10 @@ void linklist::link(stud *rec, int pos) {
     last = rec;
     rec->next = first;
   } else {
-    rec->next = walk(pos);
-    walk(pos - 1)->next = rec;
+    // The record at pos is the next of its predecessor, so one walk finds both.
+    stud *pred = walk(pos - 1);
+    rec->next = pred->next;
+    pred->next = rec;
   }
 }
 
