@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -113,29 +114,28 @@ void DeleteRandom(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
 }
 
+// A register of n students inserted in random order, built once for the
+// benchmarks that leave it as it is, since building a large one takes long.
+linklist &unchanging(std::size_t n) {
+  static std::map<std::size_t, linklist> lists;
+  auto made = lists.try_emplace(n);
+  if (made.second) fill(made.first->second, shuffled(n));
+  return made.first->second;
+}
+
 // A number that is not there: the walk goes all the way to the tail.
 void DeleteAbsent(benchmark::State &state) {
-  const auto n = static_cast<std::size_t>(state.range(0));
-  linklist list;
-  fill(list, shuffled(n));
-  {
-    Console console("");
-    for (auto _ : state) list.del(-1);
-  }
-  empty(list, n);
+  linklist &list = unchanging(static_cast<std::size_t>(state.range(0)));
+  Console console("");
+  for (auto _ : state) list.del(-1);
   state.SetItemsProcessed(state.iterations());
 }
 
 void Display(benchmark::State &state) {
-  const auto n = static_cast<std::size_t>(state.range(0));
-  linklist list;
-  fill(list, shuffled(n));
-  {
-    Console console("");
-    for (auto _ : state) list.display();
-  }
-  empty(list, n);
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
+  linklist &list = unchanging(static_cast<std::size_t>(state.range(0)));
+  Console console("");
+  for (auto _ : state) list.display();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 }  // namespace
