@@ -241,7 +241,7 @@ class Session {
     bool moved = false;
     if (fds[0].revents) moved |= drain(child_.out, got_);
     if (fds[1].revents) moved |= drain(child_.err, err_);
-    if (fds[2].revents) moved |= write_();
+    if (fds[2].revents) moved |= send();
     return moved;
   }
 
@@ -258,7 +258,7 @@ class Session {
     return true;
   }
 
-  bool write_() {
+  bool send() {
     const Input &input = c_.inputs[next_];
     if (input.close) {
       closeinput();
