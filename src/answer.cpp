@@ -50,7 +50,6 @@ std::size_t cutpoint(const char *word, std::size_t keep) {
 }  // namespace
 
 answer readnumber(std::int32_t &value) { return readitem(value); }
-answer readnumber(float &value) { return readitem(value); }
 
 bool ask(const char *prompt, std::int32_t &value) { return askfor(prompt, value); }
 bool ask(const char *prompt, float &value) { return askfor(prompt, value); }

@@ -13,8 +13,8 @@ enum class answer {
   end,  // standard input has ended
 };
 
+// Reads one number; a bad item is dropped for the caller to ask again.
 answer readnumber(std::int32_t &value);
-answer readnumber(float &value);
 
 // Shows the prompt and reads a number, showing the prompt again after each
 // bad item. Returns false at the end of input.
