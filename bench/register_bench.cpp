@@ -114,20 +114,28 @@ void DeleteRandom(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(n));
 }
 
-// A register of n students inserted in random order, built once for the
-// benchmarks that leave it as it is, since building a large one takes long.
+// A register of n students numbered 0, 2, 4, ... and inserted in random
+// order, built once for the benchmarks that leave it as it is, since building
+// a large one takes long.
 linklist &unchanging(std::size_t n) {
   static std::map<std::size_t, linklist> lists;
   auto made = lists.try_emplace(n);
-  if (made.second) fill(made.first->second, shuffled(n));
+  if (made.second) {
+    std::vector<std::int32_t> numbers = shuffled(n);
+    std::transform(numbers.begin(), numbers.end(), numbers.begin(),
+                   [](std::int32_t number) { return 2 * number; });
+    fill(made.first->second, numbers);
+  }
   return made.first->second;
 }
 
-// A number that is not there: the walk goes all the way to the tail.
+// Odd numbers spread over the whole register, none of them there.
 void DeleteAbsent(benchmark::State &state) {
-  linklist &list = unchanging(static_cast<std::size_t>(state.range(0)));
+  const auto n = static_cast<std::int64_t>(state.range(0));
+  linklist &list = unchanging(static_cast<std::size_t>(n));
   Console console("");
-  for (auto _ : state) list.del(-1);
+  std::int64_t step = 0;
+  for (auto _ : state) list.del(static_cast<std::int32_t>(2 * (step++ * 7919 % n) + 1));
   state.SetItemsProcessed(state.iterations());
 }
 

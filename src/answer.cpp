@@ -1,18 +1,33 @@
 #include "answer.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 namespace {
 
 using traits = std::char_traits<char>;
 
-// Items are separated by the white space of the "C" locale.
-bool endsitem(int c) { return c == traits::eof() || c == ' ' || (c >= '\t' && c <= '\r'); }
+// The white space of the "C" locale, which separates items.
+bool blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// A byte that continues a UTF-8 character rather than starting one.
-bool continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool endsitem(int c) { return c == traits::eof() || blank(c); }
+
+bool digit(int c) { return c >= '0' && c <= '9'; }
+
+// Shows what is waiting to be shown, then skips white space; false at the end
+// of input.
+bool skipspace() {
+  if (std::cin.tie() != nullptr) std::cin.tie()->flush();
+  std::streambuf *in = std::cin.rdbuf();
+  int c = in->sgetc();
+  while (blank(c)) c = in->snextc();
+  return c != traits::eof();
+}
 
 void dropitem() {
   std::streambuf *in = std::cin.rdbuf();
@@ -20,11 +35,82 @@ void dropitem() {
   }
 }
 
-template <typename T>
-answer readitem(T &value) {
-  if (std::cin >> value) return answer::ok;
-  if (std::cin.eof()) return answer::end;
-  std::cin.clear();
+// Takes the characters of a number from the input while they fit its shape,
+// in fixed memory however many there are.
+class numberscan {
+ public:
+  explicit numberscan(std::streambuf *in) : in_(in), c_(in->sgetc()) {}
+
+  // An optional sign, then decimal digits.
+  bool integer() {
+    sign();
+    return digits() > 0;
+  }
+
+  // An optional sign; digits with at most one point among them; then, only
+  // after a digit, an exponent: e or E, an optional sign and digits.
+  bool decimal() {
+    sign();
+    std::size_t count = digits();
+    if (take('.', '.')) count += digits();
+    if (count == 0) return false;
+    if (!take('e', 'E')) return true;
+    sign();
+    return digits() > 0;
+  }
+
+  // The characters taken, or null when they ran past the longest number.
+  const char *text() {
+    if (len_ > kLongest) return nullptr;
+    text_[len_] = '\0';
+    return text_;
+  }
+
+ private:
+  static constexpr std::size_t kLongest = 255;
+
+  bool take(char a, char b) {
+    if (c_ != a && c_ != b) return false;
+    keep();
+    return true;
+  }
+  void sign() { take('+', '-'); }
+  std::size_t digits() {
+    std::size_t count = 0;
+    for (; digit(c_); ++count) keep();
+    return count;
+  }
+  void keep() {
+    if (len_ < kLongest) text_[len_] = traits::to_char_type(c_);
+    if (len_ <= kLongest) ++len_;
+    c_ = in_->snextc();
+  }
+
+  std::streambuf *in_;
+  int c_;                      // the next character of the input
+  char text_[kLongest + 1]{};  // the characters taken and a terminating zero
+  std::size_t len_ = 0;        // how many were taken, counting no further than one too many
+};
+
+bool toint(const char *text, std::int32_t &value) {
+  if (*text == '+') ++text;  // from_chars takes no plus sign
+  const char *end = text + std::strlen(text);
+  auto got = std::from_chars(text, end, value);
+  return got.ec == std::errc() && got.ptr == end;
+}
+
+// strtof rounds to the nearest float and takes a value too small for one as
+// zero or a subnormal; only a value too large for a float is refused.
+bool tofloat(const char *text, float &value) {
+  char *end = nullptr;
+  float converted = std::strtof(text, &end);
+  if (*end != '\0' || !std::isfinite(converted)) return false;
+  value = converted;
+  return true;
+}
+
+answer settle(bool ok) {
+  if (ok) return answer::ok;
   dropitem();
   return answer::bad;
 }
@@ -34,36 +120,76 @@ bool askfor(const char *prompt, T &value) {
   answer got;
   do {
     std::cout << prompt;
-    got = readitem(value);
+    got = readnumber(value);
   } while (got == answer::bad);
   return got == answer::ok;
 }
 
-// Where to cut a word that runs past keep bytes: word[keep] is the first byte
-// dropped, and a UTF-8 character is at most four bytes long.
-std::size_t cutpoint(const char *word, std::size_t keep) {
-  std::size_t cut = keep;
-  while (cut > 0 && keep - cut < 3 && continues(word[cut])) --cut;
-  return cut;
+// How many continuation bytes a UTF-8 lead byte announces; 0 for any other byte.
+std::size_t announced(char byte) {
+  auto b = static_cast<unsigned char>(byte);
+  if (b >= 0xC2 && b <= 0xDF) return 1;
+  if (b >= 0xE0 && b <= 0xEF) return 2;
+  if (b >= 0xF0 && b <= 0xF4) return 3;
+  return 0;
+}
+
+bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The length of the character at word[at]: a lead byte with all the
+// continuation bytes it announces, or else that one byte alone.
+std::size_t charlength(const char *word, std::size_t len, std::size_t at) {
+  std::size_t more = announced(word[at]);
+  if (at + more >= len) return 1;
+  for (std::size_t i = 1; i <= more; ++i) {
+    if (!continues(word[at + i])) return 1;
+  }
+  return more + 1;
+}
+
+// How many bytes the whole characters of word that end within limit take.
+std::size_t wholechars(const char *word, std::size_t len, std::size_t limit) {
+  std::size_t end = 0;
+  while (end < len) {
+    std::size_t next = end + charlength(word, len, end);
+    if (next > limit) break;
+    end = next;
+  }
+  return end;
 }
 
 }  // namespace
 
-answer readnumber(std::int32_t &value) { return readitem(value); }
+answer readnumber(std::int32_t &value) {
+  if (!skipspace()) return answer::end;
+  numberscan scan(std::cin.rdbuf());
+  const char *text = scan.integer() ? scan.text() : nullptr;
+  return settle(text != nullptr && toint(text, value));
+}
+
+answer readnumber(float &value) {
+  if (!skipspace()) return answer::end;
+  numberscan scan(std::cin.rdbuf());
+  const char *text = scan.decimal() ? scan.text() : nullptr;
+  return settle(text != nullptr && tofloat(text, value));
+}
 
 bool ask(const char *prompt, std::int32_t &value) { return askfor(prompt, value); }
 bool ask(const char *prompt, float &value) { return askfor(prompt, value); }
 
-bool readname(char *name, std::size_t size) {
-  std::cin >> std::ws;
-  std::streambuf *in = std::cin.rdbuf();
+bool readname(char (&name)[20]) {
+  if (!skipspace()) return false;
+  // The bytes that can be kept and the continuation bytes that may complete
+  // the last of them.
+  char word[sizeof name + 2];
   std::size_t len = 0;
-  // One byte more than is kept tells whether the cut splits a character.
+  std::streambuf *in = std::cin.rdbuf();
   for (int c = in->sgetc(); !endsitem(c); c = in->snextc()) {
-    if (len < size) name[len++] = traits::to_char_type(c);
+    if (len < sizeof word) word[len++] = traits::to_char_type(c);
   }
-  if (len == 0) return false;
-  name[len < size ? len : cutpoint(name, size - 1)] = '\0';
+  std::size_t keep = wholechars(word, len, sizeof name - 1);
+  std::memcpy(name, word, keep);
+  name[keep] = '\0';
   return true;
 }
 

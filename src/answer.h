@@ -1,11 +1,11 @@
 #ifndef STUDENTS_ANSWER_H
 #define STUDENTS_ANSWER_H
 
-#include <cstddef>
 #include <cstdint>
 
 // The user's answers on standard input: white-space separated items. A number
-// ends at the first character that cannot continue it; the rest stays.
+// item begins with the longest run of characters that fits the shape of the
+// number asked for; the character after them stays for the next read.
 
 enum class answer {
   ok,   // a number in range was read
@@ -13,18 +13,21 @@ enum class answer {
   end,  // standard input has ended
 };
 
-// Reads one number; a bad item is dropped for the caller to ask again.
+// Reads one integer: an optional sign, then decimal digits, fitting 32 bits.
 answer readnumber(std::int32_t &value);
+// Reads one average: an optional sign, decimal digits with at most one point
+// among them, then an exponent if a digit came before; finite as a float.
+answer readnumber(float &value);
 
 // Shows the prompt and reads a number, showing the prompt again after each
 // bad item. Returns false at the end of input.
 bool ask(const char *prompt, std::int32_t &value);
 bool ask(const char *prompt, float &value);
 
-// Reads one word into name, keeping at most size - 1 bytes and never
-// splitting a UTF-8 character; the rest of the word is dropped. Returns false
-// at the end of input.
-bool readname(char *name, std::size_t size);
+// Reads one word into name, keeping its whole UTF-8 characters that end
+// within 19 bytes; the rest of the word is dropped. Returns false at the end
+// of input.
+bool readname(char (&name)[20]);
 
 // Ends the run when standard input has ended, the way the exit choice does.
 [[noreturn]] void endofinput();

@@ -9,9 +9,11 @@
 int linklist::seradd(std::int32_t num) {
   int count = 1;
   temp = first;
+  prev = last;
   if (first == nullptr) return -2;
   while (temp->numstud < num) {
     ++count;
+    prev = temp;
     temp = temp->next;
     if (temp == first) return -1;
   }
@@ -34,37 +36,23 @@ void linklist::insert() {
 
 bool linklist::readanswers(stud &rec) {
   std::cout << "\n Insert neme :";
-  return readname(rec.name, sizeof rec.name) && ask("\n insert number student :", rec.numstud) &&
+  return readname(rec.name) && ask("\n insert number student :", rec.numstud) &&
          ask("\n Insert ave :", rec.ave);
 }
 
-// Links rec where seradd said it belongs.
+// Links rec where seradd said it belongs, between prev and temp, which the
+// search left on either side of that place.
 void linklist::link(stud *rec, int pos) {
   if (first == nullptr) {
     first = rec;
     last = rec;
     rec->next = rec;
-  } else if (pos == 0) {
-    rec->next = first;
-    first = rec;
-    last->next = first;
-  } else if (pos == -1) {
-    last->next = rec;
-    last = rec;
-    rec->next = first;
-  } else {
-    // The record at pos is the next of its predecessor, so one walk finds both.
-    stud *pred = walk(pos - 1);
-    rec->next = pred->next;
-    pred->next = rec;
+    return;
   }
-}
-
-// Moves temp from first the given number of steps along the ring.
-stud *linklist::walk(int steps) {
-  temp = first;
-  for (int i = 0; i < steps; ++i) temp = temp->next;
-  return temp;
+  rec->next = temp;
+  prev->next = rec;
+  if (pos == 0) first = rec;
+  if (pos == -1) last = rec;
 }
 
 void linklist::display() {
@@ -80,16 +68,18 @@ void linklist::display() {
 }
 
 void linklist::del(std::int32_t no) {
+  if (first == nullptr) return;
   stud *curstud = first;
-  stud *pred = nullptr;  // the record before curstud
-  if (curstud == nullptr) return;
-  while (curstud->numstud != no) {
+  stud *pred = last;  // the record before curstud
+  // The ring is in order, so no record past the first number not below no
+  // can match.
+  while (curstud->numstud < no && curstud != last) {
     pred = curstud;
     curstud = curstud->next;
-    if (curstud == last && last->numstud != no) {
-      std::cout << "\n The number student is not here!";
-      return;
-    }
+  }
+  if (curstud->numstud != no) {
+    std::cout << "\n The number student is not here!";
+    return;
   }
   unlink(curstud, pred);
   delete curstud;

@@ -6,6 +6,7 @@
 // One student of the register. Only linklist reads and writes it.
 class stud {
   friend class linklist;
+  friend class linklistpeer;
 
   char name[20] = {};        // one word of at most 19 bytes, zero-terminated
   std::int32_t numstud = 0;  // student number, the key that orders the ring
@@ -22,7 +23,8 @@ class linklist {
   linklist &operator=(const linklist &) = delete;
 
   // Where a record numbered num belongs: -2 when the list is empty, -1 after
-  // last, otherwise how many records precede it. Leaves temp where it stopped.
+  // last, otherwise how many records precede it. Leaves temp where it stopped
+  // (on first for -1, null for -2) and prev on the record before temp.
   int seradd(std::int32_t num);
   // Asks for a name, a number and an average and links the new record.
   void insert();
@@ -34,12 +36,14 @@ class linklist {
  private:
   static bool readanswers(stud &rec);
   void link(stud *rec, int pos);
-  stud *walk(int steps);
   void unlink(stud *rec, stud *pred);
+
+  friend class linklistpeer;  // the unit tests look at the cursors
 
   stud *first = nullptr;  // the record with the smallest number; null when empty
   stud *last = nullptr;   // the record with the largest number; null when empty
   stud *temp = nullptr;   // cursor of seradd and insert; meaningless between calls
+  stud *prev = nullptr;   // the record before temp, kept by seradd's walk
 };
 
 #endif

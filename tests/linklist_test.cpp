@@ -7,44 +7,15 @@
 #include <iostream>
 #include <new>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "fakekey.h"
 
 namespace {
 
 bool failrecords = false;  // the next record allocations fail
-
-// Standard input and output on strings for as long as it lives.
-class Console {
- public:
-  Console() : oldin_(std::cin.rdbuf(in_.rdbuf())), oldout_(std::cout.rdbuf(out_.rdbuf())) {}
-  ~Console() {
-    std::cin.rdbuf(oldin_);
-    std::cout.rdbuf(oldout_);
-  }
-  Console(const Console &) = delete;
-  Console &operator=(const Console &) = delete;
-
-  void type(const std::string &text) {
-    in_.str(text);
-    std::cin.clear();
-  }
-  // What was written since the last call.
-  std::string output() {
-    std::string text = out_.str();
-    out_.str("");
-    return text;
-  }
-
- private:
-  std::istringstream in_;
-  std::ostringstream out_;
-  std::streambuf *oldin_;
-  std::streambuf *oldout_;
-};
 
 const char kPrompts[] = "\n Insert neme :\n insert number student :\n Insert ave :";
 
@@ -124,16 +95,46 @@ TEST(Insert, FailedAllocationWaitsForAKeyAndLeavesListAndInputAlone) {
   EXPECT_EQ(students.display(), "Ann / 5 // 0\n");
 }
 
-TEST(Seradd, TellsHowManyRecordsPrecedeTheNumber) {
+// Looks at the register's cursors, naming the record each stands on.
+class linklistpeer {
+ public:
+  static std::string temp(const linklist &list) { return name(list.temp); }
+  static std::string prev(const linklist &list) { return name(list.prev); }
+
+ private:
+  static std::string name(const stud *rec) { return rec == nullptr ? "none" : rec->name; }
+};
+
+// seradd's result, and the records on either side of the place it found: temp
+// on the record the search stopped at, prev on the one before it.
+TEST(Seradd, FindsThePlaceAndTheRecordsAroundIt) {
   Console console;
   Register students(console);
   EXPECT_EQ(students.list.seradd(10), -2);
-  for (std::int32_t n : {10, 20, 30}) students.insert({"S", n});
-  const std::pair<std::int32_t, int> cases[] = {{5, 0},  {10, 0}, {15, 1}, {20, 1},
-                                                {25, 2}, {30, 2}, {35, -1}};
+  EXPECT_EQ(linklistpeer::temp(students.list), "none");
+  for (const Student &s : {Student{"A", 10}, Student{"B", 20}, Student{"C", 30}})
+    students.insert(s);
+  const struct {
+    std::int32_t num;
+    int pos;
+    const char *temp, *prev;
+  } cases[] = {
+      {5, 0, "A", "C"},  {10, 0, "A", "C"}, {15, 1, "B", "A"},  {20, 1, "B", "A"},
+      {25, 2, "C", "B"}, {30, 2, "C", "B"}, {35, -1, "A", "C"},
+  };
   for (const auto &c : cases) {
-    EXPECT_EQ(students.list.seradd(c.first), c.second) << "number " << c.first;
+    EXPECT_EQ(students.list.seradd(c.num), c.pos) << "number " << c.num;
+    EXPECT_EQ(linklistpeer::temp(students.list), c.temp) << "number " << c.num;
+    EXPECT_EQ(linklistpeer::prev(students.list), c.prev) << "number " << c.num;
   }
+  // Among equal numbers the search stops on the newest, which stands first.
+  students.insert({"D", 20});
+  EXPECT_EQ(students.list.seradd(20), 1);
+  EXPECT_EQ(linklistpeer::temp(students.list), "D");
+  EXPECT_EQ(linklistpeer::prev(students.list), "A");
+  EXPECT_EQ(students.list.seradd(21), 3);
+  EXPECT_EQ(linklistpeer::temp(students.list), "C");
+  EXPECT_EQ(linklistpeer::prev(students.list), "B");
 }
 
 TEST(Insert, ManyRandomInsertionsListSortedNewestFirstAmongEquals) {

@@ -11,7 +11,8 @@
 // In a session line, «text» at the end of the line is typed by the user:
 // text and Enter are written to the program's standard input; the line break
 // after it is the echo of Enter, not output. [eof] at the end of a line
-// closes standard input there. Every other line break is output. A line
+// closes standard input there; «text»[eof] is text typed without Enter just
+// before the end. Every other line break is output. A line
 // beginning with MENU stands for the menu's lines, the last of them the
 // selection prompt, which the rest of the line continues. In typed text, \t,
 // \r and \\ stand for a tab, a carriage return and a backslash. Lines starting
@@ -98,19 +99,21 @@ void addline(Case &c, std::string line, const Options &opt) {
     for (char ch : menu) expanded += ch == '\n' ? eol : std::string(1, ch);
     line = expanded + line.substr(4);
   }
+  const std::string eof = "[eof]";
+  bool ends = endswith(line, eof);
+  if (ends) line.resize(line.size() - eof.size());
   const std::string open = "\xC2\xAB", close = "\xC2\xBB";  // « and »
   std::size_t mark = line.rfind(open);
   if (endswith(line, close) && mark != std::string::npos) {
     c.output += line.substr(0, mark);
     std::string typed =
         line.substr(mark + open.size(), line.size() - mark - open.size() - close.size());
-    c.inputs.push_back({c.output.size(), unescape(typed) + "\n", false});
-  } else if (endswith(line, "[eof]")) {
-    c.output += line.substr(0, line.size() - 5);
-    c.inputs.push_back({c.output.size(), "", true});
+    // Typed text right before the end of input has no Enter after it.
+    c.inputs.push_back({c.output.size(), unescape(typed) + (ends ? "" : "\n"), false});
   } else {
-    c.output += line + eol;
+    c.output += line + (ends ? "" : eol);
   }
+  if (ends) c.inputs.push_back({c.output.size(), "", true});
 }
 
 bool parse(const char *path, const Options &opt, std::vector<Case> &cases) {

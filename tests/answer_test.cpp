@@ -1,0 +1,227 @@
+#include "answer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <limits>
+#include <new>
+#include <streambuf>
+#include <string>
+
+#include "console.h"
+
+namespace {
+
+std::size_t allocated = 0;  // bytes taken with operator new so far
+
+template <typename T>
+struct NumberCase {
+  std::string input;
+  answer got;
+  T value;           // what was read, when got is ok
+  std::string rest;  // what the next read sees
+};
+
+std::string repeat(const char *text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+std::uint32_t bits(float f) {
+  std::uint32_t b = 0;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+
+}  // namespace
+
+void *operator new(std::size_t size) {
+  allocated += size;
+  if (void *p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+TEST(Readnumber, IntegersAreASignAndDigitsThatFit32Bits) {
+  const std::string longest = std::string(254, '0') + "1";  // 255 characters
+  const NumberCase<std::int32_t> cases[] = {
+      {"12abc", answer::ok, 12, "abc"},
+      {"5-3", answer::ok, 5, "-3"},
+      {" \t\n\v\f\r+7 x", answer::ok, 7, " x"},
+      {"007", answer::ok, 7, ""},
+      {"-0", answer::ok, 0, ""},
+      {"2147483647", answer::ok, 2147483647, ""},
+      {"-2147483648", answer::ok, std::numeric_limits<std::int32_t>::min(), ""},
+      {"0x10", answer::ok, 0, "x10"},
+      {"1,000", answer::ok, 1, ",000"},
+      {"1e5", answer::ok, 1, "e5"},
+      {"4.5", answer::ok, 4, ".5"},
+      {longest, answer::ok, 1, ""},
+      {"0" + longest + " 9", answer::bad, 0, " 9"},
+      {"2147483648 9", answer::bad, 0, " 9"},
+      {"-2147483649", answer::bad, 0, ""},
+      {"99999999999999999999999", answer::bad, 0, ""},
+      {"+ 9", answer::bad, 0, " 9"},
+      {"-", answer::bad, 0, ""},
+      {"--5\t9", answer::bad, 0, "\t9"},
+      {"abc def", answer::bad, 0, " def"},
+      {"", answer::end, 0, ""},
+      {" \n ", answer::end, 0, ""},
+  };
+  Console console;
+  for (const auto &c : cases) {
+    console.type(c.input);
+    std::int32_t value = 0;
+    EXPECT_EQ(readnumber(value), c.got) << c.input;
+    if (c.got == answer::ok) {
+      EXPECT_EQ(value, c.value) << c.input;
+    }
+    EXPECT_EQ(console.unread(), c.rest) << c.input;
+  }
+}
+
+TEST(Readnumber, AveragesAreDecimalsFiniteAsFloats) {
+  const std::string longest = "2." + std::string(253, '0');  // 255 characters
+  const float denormmin = std::numeric_limits<float>::denorm_min();
+  const NumberCase<float> cases[] = {
+      {"17.5", answer::ok, 17.5F, ""},   {".5", answer::ok, 0.5F, ""},
+      {"5.", answer::ok, 5.0F, ""},      {"+.5e1", answer::ok, 5.0F, ""},
+      {"-0", answer::ok, -0.0F, ""},     {"3.4e38", answer::ok, 3.4e38F, ""},
+      {"1E-40", answer::ok, 1e-40F, ""}, {"1e-45", answer::ok, denormmin, ""},
+      {"1e-50", answer::ok, 0.0F, ""},   {"1.5e3x", answer::ok, 1500.0F, "x"},
+      {"1.2.3", answer::ok, 1.2F, ".3"}, {"1,5", answer::ok, 1.0F, ",5"},
+      {"0x10", answer::ok, 0.0F, "x10"}, {"0x1p3", answer::ok, 0.0F, "x1p3"},
+      {longest, answer::ok, 2.0F, ""},   {longest + "0 9", answer::bad, 0, " 9"},
+      {"1e39", answer::bad, 0, ""},      {"-1e39 9", answer::bad, 0, " 9"},
+      {"1e", answer::bad, 0, ""},        {"1e+ 4", answer::bad, 0, " 4"},
+      {"1ex", answer::bad, 0, ""},       {".", answer::bad, 0, ""},
+      {".e5", answer::bad, 0, ""},       {"e5", answer::bad, 0, ""},
+      {"+", answer::bad, 0, ""},         {"--5", answer::bad, 0, ""},
+      {"inf", answer::bad, 0, ""},       {"-infinity", answer::bad, 0, ""},
+      {"nan", answer::bad, 0, ""},       {"NAN", answer::bad, 0, ""},
+      {"", answer::end, 0, ""},
+  };
+  Console console;
+  for (const auto &c : cases) {
+    console.type(c.input);
+    float value = 0;
+    EXPECT_EQ(readnumber(value), c.got) << c.input;
+    if (c.got == answer::ok) {
+      EXPECT_EQ(bits(value), bits(c.value)) << c.input << " gave " << value;
+    }
+    EXPECT_EQ(console.unread(), c.rest) << c.input;
+  }
+}
+
+TEST(Readnumber, ANumberThatTheEndOfInputCutsShortIsTakenAndTheNextReadMeetsTheEnd) {
+  Console console;
+  console.type("2.5");
+  float average = 0;
+  EXPECT_EQ(readnumber(average), answer::ok);
+  EXPECT_EQ(average, 2.5F);
+  std::int32_t choice = 0;
+  EXPECT_EQ(readnumber(choice), answer::end);
+}
+
+namespace {
+
+// Megabytes of digits, then another average, made as they are read so that
+// the input itself takes no memory.
+class Digits : public std::streambuf {
+ public:
+  explicit Digits(std::size_t count) : left_(count) {}
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0 && tail_ == nullptr) return traits_type::eof();
+    if (left_ == 0) {
+      char *tail = const_cast<char *>(tail_);
+      setg(tail, tail, tail + std::strlen(tail_));
+      tail_ = nullptr;
+    } else {
+      std::size_t n = left_ < sizeof chunk_ ? left_ : sizeof chunk_;
+      std::memset(chunk_, '7', n);
+      setg(chunk_, chunk_, chunk_ + n);
+      left_ -= n;
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::size_t left_;
+  const char *tail_ = " 2.5";
+  char chunk_[4096] = {};
+};
+
+}  // namespace
+
+TEST(Readnumber, AnItemOfMegabytesOfDigitsIsRefusedInFixedMemory) {
+  Digits digits(8 << 20);
+  std::streambuf *old = std::cin.rdbuf(&digits);
+  float average = 0;
+  std::size_t before = allocated;
+  answer first = readnumber(average);
+  std::size_t used = allocated - before;
+  answer second = readnumber(average);
+  std::cin.rdbuf(old);
+  EXPECT_EQ(first, answer::bad);
+  EXPECT_EQ(used, 0U);
+  EXPECT_EQ(second, answer::ok);
+  EXPECT_EQ(average, 2.5F);
+}
+
+TEST(Ask, ShowsThePromptAgainAfterEachBadItem) {
+  Console console;
+  console.type("x 1e39 2.5 rest");
+  float average = 0;
+  EXPECT_TRUE(ask(" ave :", average));
+  EXPECT_EQ(average, 2.5F);
+  EXPECT_EQ(console.output(), " ave : ave : ave :");
+  console.type("x");
+  EXPECT_FALSE(ask(" ave :", average));
+  EXPECT_EQ(console.output(), " ave : ave :");
+}
+
+// A name keeps its whole characters that end within 19 bytes. A lead byte
+// without all the continuation bytes it announces, and any byte that neither
+// leads nor continues, is a character of its own.
+TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
+  const std::string a15(15, 'a'), a17(17, 'a'), a18(18, 'a'), a19(19, 'a');
+  const char *emoji = "\xF0\x9F\x98\x80";
+  const struct {
+    std::string input, name, rest;
+  } cases[] = {
+      {"Ann 5", "Ann", " 5"},
+      {" \n\tBen", "Ben", ""},
+      {a19, a19, ""},
+      {a19 + "tail\nnext", a19, "\nnext"},
+      {repeat("\xC3\xA9", 10), repeat("\xC3\xA9", 9), ""},
+      {"ab" + repeat("\xE2\x82\xAC", 6), "ab" + repeat("\xE2\x82\xAC", 5), ""},
+      {repeat(emoji, 5), repeat(emoji, 4), ""},
+      {a18 + emoji, a18, ""},
+      {a17 + emoji, a17, ""},
+      {a15 + emoji + "\x80", a15 + emoji, ""},
+      {a19 + "\x80", a19, ""},
+      {a18 + "\x80\x80", a18 + "\x80", ""},
+      {a18 + "\xE2\x82", a18 + "\xE2", ""},
+      {a17 + "\xF0\x9F" + "x", a17 + "\xF0\x9F", ""},
+      {"\xC0\xAF\xF5\xFF", "\xC0\xAF\xF5\xFF", ""},
+  };
+  Console console;
+  for (const auto &c : cases) {
+    console.type(c.input);
+    char name[20];
+    std::memset(name, 'z', sizeof name);
+    ASSERT_TRUE(readname(name)) << c.input;
+    EXPECT_EQ(std::string(name), c.name) << c.input;
+    EXPECT_EQ(console.unread(), c.rest) << c.input;
+  }
+  console.type(" \n");
+  char name[20];
+  EXPECT_FALSE(readname(name));
+}

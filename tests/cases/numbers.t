@@ -1,0 +1,160 @@
+# How numbers are read: the characters that fit the shape of the number asked
+# for, whatever C++ library the program is built with, and items that the end
+# of input cuts short. «text» is typed by the user, with Enter; «text»[eof] is
+# typed without Enter just before the end of input, and what the program
+# writes after it starts on the next line; MENU stands for the menu.
+
+=== infinities, not-a-numbers and hexadecimal are not averages
+
+MENU«1 A 1»
+
+ Insert neme :
+ insert number student :
+ Insert ave :«inf»
+
+ Insert ave :«nan»
+
+ Insert ave :«NAN»
+
+ Insert ave :«-Infinity»
+
+ Insert ave :«0x10»
+
+MENU
+MENU«3»
+A / 1 // 0
+
+MENU«5»
+[exit 1]
+
+=== hexadecimal is not an integer either: 0x10 is 0, then a bad item
+
+MENU«0x10»
+
+MENU
+MENU«1 A 0x10»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+ Insert ave :«1»
+
+MENU«3»
+A / 0 // 1
+
+MENU«5»
+[exit 1]
+
+=== averages too small for a float are kept as zero or a subnormal; an exponent ends the number
+
+MENU«1 A 1 1e-50 1 B 2 1e-45 1 C 3 1.5e3x»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+MENU«3»
+A / 1 // 0
+B / 2 // 1.4013e-45
+C / 3 // 1500
+
+MENU«5»
+[exit 1]
+
+=== signs, leading zeros and bare points: which are numbers
+
+MENU«1 A +7 .5 1 B 007 5. 1 C -0 -.5e+1 1 D --5»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ insert number student :«5-3»
+
+ Insert ave :
+MENU«3»
+C / 0 // -5
+D / 5 // -3
+B / 7 // 5
+A / 7 // 0.5
+
+MENU«5»
+[exit 1]
+
+=== a number item of more than 255 characters is refused, whatever it spells
+
+MENU«1 A 0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001»
+
+ Insert neme :
+ insert number student :
+ insert number student :«000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001»
+
+ Insert ave :«0.00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001»
+
+ Insert ave :«2.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000»
+
+MENU«3»
+A / 1 // 2
+
+MENU«5»
+[exit 1]
+
+=== a bad item cut short by the end of input at the menu asks again, then the end ends the run
+
+MENU«+»[eof]
+
+MENU
+[exit 1]
+
+=== a bad item cut short at the student number prompt
+
+MENU«1 Ann»
+
+ Insert neme :
+ insert number student :«-»[eof]
+
+ insert number student :
+[exit 1]
+
+=== a bad item cut short at the average prompt
+
+MENU«1 Ann 5»
+
+ Insert neme :
+ insert number student :
+ Insert ave :«1e»[eof]
+
+ Insert ave :
+[exit 1]
+
+=== a bad item cut short at the delete prompt
+
+MENU«2»
+Please insert number of student for delete : «+»[eof]
+Please insert number of student for delete : 
+[exit 1]
+
+=== a number cut short by the end of input is taken
+
+MENU«3»[eof]
+ Do not find any student!
+MENU
+[exit 1]

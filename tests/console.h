@@ -1,0 +1,44 @@
+#ifndef STUDENTS_CONSOLE_H
+#define STUDENTS_CONSOLE_H
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+// Standard input and output on strings for as long as it lives.
+class Console {
+ public:
+  Console() : oldin_(std::cin.rdbuf(in_.rdbuf())), oldout_(std::cout.rdbuf(out_.rdbuf())) {}
+  ~Console() {
+    std::cin.rdbuf(oldin_);
+    std::cout.rdbuf(oldout_);
+  }
+  Console(const Console &) = delete;
+  Console &operator=(const Console &) = delete;
+
+  void type(const std::string &text) {
+    in_.str(text);
+    std::cin.clear();
+  }
+  // What was written since the last call.
+  std::string output() {
+    std::string text = out_.str();
+    out_.str("");
+    return text;
+  }
+  // What is left of the input.
+  std::string unread() {
+    std::string rest;
+    for (int c = in_.rdbuf()->sgetc(); c != EOF; c = in_.rdbuf()->snextc())
+      rest += static_cast<char>(c);
+    return rest;
+  }
+
+ private:
+  std::istringstream in_;
+  std::ostringstream out_;
+  std::streambuf *oldin_;
+  std::streambuf *oldout_;
+};
+
+#endif
