@@ -4,7 +4,7 @@
 #include <new>
 
 #include "answer.h"
-#include "keypress.h"
+#include "console.h"
 
 int linklist::seradd(std::int32_t num) {
   int count = 1;

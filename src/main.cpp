@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "answer.h"
+#include "console.h"
 #include "linklist.h"
 
 namespace {
@@ -39,6 +40,7 @@ void deletestudent(linklist &testlist) {
 }  // namespace
 
 int main() {
+  openconsole();
   linklist testlist;
   for (;;) {
     switch (menu()) {

@@ -11,7 +11,7 @@
 #include <streambuf>
 #include <string>
 
-#include "console.h"
+#include "stringio.h"
 
 namespace {
 

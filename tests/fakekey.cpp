@@ -1,6 +1,6 @@
 #include "fakekey.h"
 
-#include "keypress.h"
+#include "console.h"
 
 int keypresses = 0;
 

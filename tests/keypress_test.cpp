@@ -1,5 +1,3 @@
-#include "keypress.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
@@ -9,6 +7,8 @@
 
 #include <cstdlib>
 #include <string>
+
+#include "console.h"
 
 namespace {
 

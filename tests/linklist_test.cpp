@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "console.h"
 #include "fakekey.h"
+#include "stringio.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef STUDENTS_CONSOLE_H
-#define STUDENTS_CONSOLE_H
+#ifndef STUDENTS_STRINGIO_H
+#define STUDENTS_STRINGIO_H
 
 #include <iostream>
 #include <sstream>
