@@ -55,7 +55,7 @@ class consoleout : public std::streambuf {
  public:
   explicit consoleout(HANDLE console) : console_(console) { setp(buf_, buf_ + sizeof buf_); }
   ~consoleout() override {
-    sync();
+    drain();
     std::u16string rest;
     text_.finish(rest);
     write(rest);
@@ -65,21 +65,25 @@ class consoleout : public std::streambuf {
 
  protected:
   int_type overflow(int_type c) override {
-    if (sync() != 0) return traits_type::eof();
+    if (!drain()) return traits_type::eof();
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     *pptr() = traits_type::to_char_type(c);
     pbump(1);
     return c;
   }
 
-  int sync() override {
+  int sync() override { return drain() ? 0 : -1; }
+
+ private:
+  // Writes what the program has put out so far, but for a character that is
+  // not yet whole.
+  bool drain() {
     std::u16string wide;
     text_.add(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())), wide);
     setp(buf_, buf_ + sizeof buf_);
-    return write(wide) ? 0 : -1;
+    return write(wide);
   }
 
- private:
   bool write(const std::u16string &text) {
     std::wstring wide(text.begin(), text.end());
     const wchar_t *at = wide.data();

@@ -17,7 +17,7 @@ class wideinput {
   // Appends what still waits, once the console has no more to read.
   void finish(std::string &bytes);
   // Whether a Ctrl-Z has ended the input.
-  bool ended() const { return ended_; }
+  [[nodiscard]] bool ended() const { return ended_; }
 
  private:
   void take(char16_t unit, std::string &bytes);
