@@ -31,10 +31,27 @@ std::string repeat(const char *text, int times) {
   return out;
 }
 
+// The value's bits, so that -0 and 0 differ.
+std::int32_t bits(std::int32_t i) { return i; }
 std::uint32_t bits(float f) {
   std::uint32_t b = 0;
   std::memcpy(&b, &f, sizeof b);
   return b;
+}
+
+// Reads each case's input as one number and checks what it gives.
+template <typename T, std::size_t N>
+void expectreads(const NumberCase<T> (&cases)[N]) {
+  Console console;
+  for (const auto &c : cases) {
+    console.type(c.input);
+    T value = 0;
+    EXPECT_EQ(readnumber(value), c.got) << c.input;
+    if (c.got == answer::ok) {
+      EXPECT_EQ(bits(value), bits(c.value)) << c.input << " gave " << value;
+    }
+    EXPECT_EQ(console.unread(), c.rest) << c.input;
+  }
 }
 
 }  // namespace
@@ -73,16 +90,7 @@ TEST(Readnumber, IntegersAreASignAndDigitsThatFit32Bits) {
       {"", answer::end, 0, ""},
       {" \n ", answer::end, 0, ""},
   };
-  Console console;
-  for (const auto &c : cases) {
-    console.type(c.input);
-    std::int32_t value = 0;
-    EXPECT_EQ(readnumber(value), c.got) << c.input;
-    if (c.got == answer::ok) {
-      EXPECT_EQ(value, c.value) << c.input;
-    }
-    EXPECT_EQ(console.unread(), c.rest) << c.input;
-  }
+  expectreads(cases);
 }
 
 TEST(Readnumber, AveragesAreDecimalsFiniteAsFloats) {
@@ -106,16 +114,7 @@ TEST(Readnumber, AveragesAreDecimalsFiniteAsFloats) {
       {"nan", answer::bad, 0, ""},       {"NAN", answer::bad, 0, ""},
       {"", answer::end, 0, ""},
   };
-  Console console;
-  for (const auto &c : cases) {
-    console.type(c.input);
-    float value = 0;
-    EXPECT_EQ(readnumber(value), c.got) << c.input;
-    if (c.got == answer::ok) {
-      EXPECT_EQ(bits(value), bits(c.value)) << c.input << " gave " << value;
-    }
-    EXPECT_EQ(console.unread(), c.rest) << c.input;
-  }
+  expectreads(cases);
 }
 
 TEST(Readnumber, ANumberThatTheEndOfInputCutsShortIsTakenAndTheNextReadMeetsTheEnd) {
