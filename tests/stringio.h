@@ -29,7 +29,8 @@ class Console {
   // What is left of the input.
   std::string unread() {
     std::string rest;
-    for (int c = in_.rdbuf()->sgetc(); c != EOF; c = in_.rdbuf()->snextc())
+    for (int c = in_.rdbuf()->sgetc(); c != std::char_traits<char>::eof();
+         c = in_.rdbuf()->snextc())
       rest += static_cast<char>(c);
     return rest;
   }
