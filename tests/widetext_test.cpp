@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,11 @@ namespace {
 // Shows UTF-16 as hexadecimal code units, for failure messages.
 std::string hex(const std::u16string &text) {
   std::string out;
-  for (char16_t unit : text) out += std::to_string(static_cast<unsigned>(unit)) + " ";
+  for (char16_t unit : text) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04X ", static_cast<unsigned>(unit));
+    out += digits;
+  }
   return out;
 }
 
