@@ -64,9 +64,14 @@ std::string answers(const std::vector<std::int32_t> &numbers) {
   return text;
 }
 
+// Inserts count students from their answers in input.
+void insertfrom(linklist &list, const std::string &input, std::size_t count) {
+  Console console(input);
+  for (std::size_t i = 0; i < count; ++i) list.insert();
+}
+
 void fill(linklist &list, const std::vector<std::int32_t> &numbers) {
-  Console console(answers(numbers));
-  for (std::size_t i = 0; i < numbers.size(); ++i) list.insert();
+  insertfrom(list, answers(numbers), numbers.size());
 }
 
 // Deleting in ascending order always takes the head, so it costs no walk.
@@ -79,10 +84,7 @@ void insertall(benchmark::State &state, const std::vector<std::int32_t> &numbers
   const std::string input = answers(numbers);
   for (auto _ : state) {
     linklist list;
-    {
-      Console console(input);
-      for (std::size_t i = 0; i < numbers.size(); ++i) list.insert();
-    }
+    insertfrom(list, input, numbers.size());
     state.PauseTiming();
     empty(list, numbers.size());
     state.ResumeTiming();
