@@ -1,4 +1,57 @@
-# Packages made by cpack: a .tar.gz and a .deb on Linux, a .zip on Windows.
+# What users get: the installed tree and the packages that cpack makes of it,
+# a .tar.gz and a .deb on Linux, a .zip on Windows.
+
+# The changelog records the version that project() names.
+file(STRINGS ${PROJECT_SOURCE_DIR}/docs/changelog changes LIMIT_COUNT 1)
+if(NOT changes MATCHES "^students \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "docs/changelog begins with \"${changes}\"; "
+                      "its first entry must be for version ${PROJECT_VERSION}")
+endif()
+
+if(WIN32)
+  install(TARGETS students RUNTIME DESTINATION .)
+  install(FILES README.md LICENSE DESTINATION .)
+else()
+  include(GNUInstallDirs)
+  set(docdir ${CMAKE_INSTALL_DATADIR}/doc/students)
+  install(TARGETS students RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # A stripped program also loses the compilers' notes, as Debian strips it.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/students\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+
+  # The manual page and the changelog compressed without names or times, so
+  # that every build of them is the same.
+  configure_file(docs/students.1.in students.1 @ONLY)
+  set(gzipped)
+  foreach(doc ${CMAKE_CURRENT_BINARY_DIR}/students.1 ${PROJECT_SOURCE_DIR}/docs/changelog)
+    get_filename_component(name ${doc} NAME)
+    set(gz ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+    add_custom_command(OUTPUT ${gz} COMMAND gzip -9nc ${doc} > ${gz} DEPENDS ${doc} VERBATIM)
+    list(APPEND gzipped ${gz})
+  endforeach()
+  add_custom_target(docs ALL DEPENDS ${gzipped})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/students.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${docdir})
+
+  # Debian's machine-readable form of the licence, which the .deb carries; the
+  # licence as it stands goes in the other packages.
+  file(READ LICENSE licence)
+  string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" terms "${licence}")
+  string(REGEX REPLACE "\n+$" "" terms "${terms}")
+  string(REPLACE "\n\n" "\n.\n" terms "${terms}")
+  string(REPLACE "\n" "\n " terms "${terms}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright
+       "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+       "Upstream-Name: students\n\n"
+       "Files: *\nCopyright: 2026 The students developers\nLicense: Expat\n\n"
+       "License: Expat\n ${terms}\n")
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${docdir})
+  install(FILES LICENSE DESTINATION ${docdir} COMPONENT licence)
+endif()
+
 set(CPACK_PACKAGE_NAME students)
 set(CPACK_PACKAGE_VENDOR "The students developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -10,6 +63,10 @@ Answers may be typed at the prompts or fed from a script.")
 set(CPACK_PACKAGE_CONTACT "The students developers <students@example.org>")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_STRIP_FILES ON)
+# Packages and cpack's work go in the build tree, wherever cpack is run from.
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackGenerator.cmake)
+configure_file(cmake/cpack-generator.cmake.in CPackGenerator.cmake @ONLY)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
