@@ -1,5 +1,7 @@
 #include "answer.h"
 
+#include <fast_float/fast_float.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -99,12 +101,15 @@ bool toint(const char *text, std::int32_t &value) {
   return got.ec == std::errc() && got.ptr == end;
 }
 
-// strtof rounds to the nearest float and takes a value too small for one as
-// zero or a subnormal; only a value too large for a float is refused.
+// fast_float rounds to the nearest float, ties to even, the same on every
+// platform, and takes a value too small for a float as zero or a subnormal;
+// only a value too large for one is refused.
 bool tofloat(const char *text, float &value) {
-  char *end = nullptr;
-  float converted = std::strtof(text, &end);
-  if (*end != '\0' || !std::isfinite(converted)) return false;
+  if (*text == '+') ++text;  // from_chars takes no plus sign
+  const char *end = text + std::strlen(text);
+  float converted = 0;
+  auto got = fast_float::from_chars(text, end, converted);
+  if (got.ptr != end || !std::isfinite(converted)) return false;
   value = converted;
   return true;
 }

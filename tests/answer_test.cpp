@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <new>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "stringio.h"
 
@@ -40,12 +42,12 @@ std::uint32_t bits(float f) {
 }
 
 // Reads each case's input as one number and checks what it gives.
-template <typename T, std::size_t N>
-void expectreads(const NumberCase<T> (&cases)[N]) {
+template <typename Cases>
+void expectreads(const Cases &cases) {
   Console console;
   for (const auto &c : cases) {
     console.type(c.input);
-    T value = 0;
+    decltype(c.value) value = 0;
     EXPECT_EQ(readnumber(value), c.got) << c.input;
     if (c.got == answer::ok) {
       EXPECT_EQ(bits(value), bits(c.value)) << c.input << " gave " << value;
@@ -114,6 +116,53 @@ TEST(Readnumber, AveragesAreDecimalsFiniteAsFloats) {
       {"nan", answer::bad, 0, ""},       {"NAN", answer::bad, 0, ""},
       {"", answer::end, 0, ""},
   };
+  expectreads(cases);
+}
+
+// The exact decimal of m * 2^-e: the digits of m * 5^e with the point e
+// digits from the right.
+std::string exactdecimal(std::uint64_t m, int e) {
+  std::string digits = std::to_string(m);  // most significant first
+  for (int i = 0; i < e; ++i) {
+    int carry = 0;
+    for (auto at = digits.rbegin(); at != digits.rend(); ++at) {
+      int d = (*at - '0') * 5 + carry;
+      *at = static_cast<char>('0' + d % 10);
+      carry = d / 10;
+    }
+    if (carry != 0) digits.insert(digits.begin(), static_cast<char>('0' + carry));
+  }
+  if (digits.size() <= static_cast<std::size_t>(e))
+    digits.insert(0, static_cast<std::size_t>(e) + 1 - digits.size(), '0');
+  digits.insert(digits.size() - static_cast<std::size_t>(e), ".");
+  return digits;
+}
+
+// A decimal exactly halfway between two floats rounds to the one whose last
+// bit is zero, whatever C library the build has.
+TEST(Readnumber, AveragesHalfwayBetweenTwoFloatsRoundToTheEvenOne) {
+  std::vector<NumberCase<float>> cases;
+  for (const char *sign : {"", "-"}) {
+    float side = *sign == '-' ? -1.0F : 1.0F;
+    // Between the subnormals (2^k - 1) and 2^k times 2^-149, and from the
+    // largest subnormal to the smallest normal float.
+    for (int k = 1; k <= 23; ++k) {
+      std::uint64_t twice = (std::uint64_t{1} << (k + 1)) - 1;
+      cases.push_back({sign + exactdecimal(twice, 150), answer::ok,
+                       side * std::ldexp(1.0F, k - 149), ""});
+    }
+    // 1 + 2^-24 lies between 1 and the float after it; 1 + 3 * 2^-24
+    // between that float and the next.
+    cases.push_back({sign + exactdecimal((1 << 24) + 1, 24), answer::ok, side, ""});
+    cases.push_back({sign + exactdecimal((1 << 24) + 3, 24), answer::ok,
+                     side * (1.0F + std::ldexp(1.0F, -22)), ""});
+    // Halfway from the largest float to the next power of two rounds up,
+    // out of range; just below halfway stays the largest float.
+    cases.push_back({sign + std::string("340282356779733661637539395458142568448"), answer::bad, 0,
+                     ""});
+    cases.push_back({sign + std::string("340282356779733661637539395458142568447"), answer::ok,
+                     side * std::numeric_limits<float>::max(), ""});
+  }
   expectreads(cases);
 }
 
@@ -223,4 +272,48 @@ TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
   console.type(" \n");
   char name[20];
   EXPECT_FALSE(readname(name));
+}
+
+namespace {
+
+// Reads one name from input and returns it.
+std::string nameof(Console &console, const std::string &input) {
+  console.type(input);
+  char name[20];
+  std::memset(name, 'z', sizeof name);
+  if (!readname(name)) return "(none)";
+  return name;
+}
+
+}  // namespace
+
+// Each edge of the lead-byte classes, whole and with a continuation byte
+// missing at each place, standing where the name is cut: a character that
+// ends at byte 18 or 19 is kept, one that would end at byte 20 is not, and a
+// broken sequence is bytes of their own, kept up to byte 19.
+TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
+  const struct {
+    unsigned char lead;
+    std::size_t announced;  // continuation bytes it takes, from the UTF-8 table
+  } leads[] = {{0xC1, 0}, {0xC2, 1}, {0xDF, 1}, {0xE0, 2},
+               {0xEF, 2}, {0xF0, 3}, {0xF4, 3}, {0xF5, 0}};
+  Console console;
+  for (const auto &l : leads) {
+    const std::size_t length = l.announced + 1;
+    // missing == 0 is the whole character; otherwise continuation byte
+    // number missing is a 'y' instead.
+    for (std::size_t missing = 0; missing <= l.announced; ++missing) {
+      std::string sequence(1, static_cast<char>(l.lead));
+      for (std::size_t i = 1; i <= 3; ++i) sequence += i == missing ? 'y' : '\x80';
+      for (std::size_t end : {18, 19, 20}) {
+        const std::string prefix(end - length, 'a');
+        const std::string input = prefix + sequence + "zz";
+        std::string expected = input.substr(0, 19);
+        if (missing == 0 && length > 1) expected = end <= 19 ? expected : prefix;
+        EXPECT_EQ(nameof(console, input), expected)
+            << "lead " << std::hex << int{l.lead} << std::dec << ", missing " << missing
+            << ", ending at byte " << end;
+      }
+    }
+  }
 }

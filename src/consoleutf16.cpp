@@ -1,4 +1,4 @@
-#include "widetext.h"
+#include "consoleutf16.h"
 
 namespace {
 

@@ -1,18 +1,23 @@
-#include "console.h"
-
-#ifdef _WIN32
+// The console on Windows: a console read and written in UTF-16, standard
+// input and output redirected to files or pipes read and written in text
+// mode, and the key press read with _getch.
 
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <conio.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <climits>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <streambuf>
 #include <string>
 
-#include "widetext.h"
+#include "console.h"
+#include "consoleutf16.h"
+#include "stdfiles.h"
 
 namespace {
 
@@ -90,7 +95,9 @@ class consoleout : public std::streambuf {
     auto left = static_cast<DWORD>(wide.size());
     while (left > 0) {
       DWORD done = 0;
-      if (!WriteConsoleW(console_, at, left, &done, nullptr) || done == 0) return false;
+      if (!WriteConsoleW(console_, at, left, &done, nullptr) || done == 0) {
+        failed("write the output", EIO);
+      }
       at += done;
       left -= done;
     }
@@ -107,72 +114,51 @@ bool isconsole(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
-// The console streams put in place of standard input and output while the
-// program runs; the old ones come back before the library's own cleanup.
-class consolestreams {
+// The streams put in place of standard input and output while the program
+// runs, each a console's or a file's; the old ones come back, after a last
+// flush, before the library's own cleanup.
+class stdstreams {
  public:
-  consolestreams() {
+  stdstreams() {
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (isconsole(in)) oldin_ = std::cin.rdbuf(&input_.emplace(in));
-    if (isconsole(out)) oldout_ = std::cout.rdbuf(&output_.emplace(out));
+    if (isconsole(in)) {
+      input_ = std::make_unique<consolein>(in);
+    } else {
+      input_ = std::make_unique<stdinput>();
+    }
+    if (isconsole(out)) {
+      output_ = std::make_unique<consoleout>(out);
+    } else {
+      output_ = std::make_unique<stdoutput>();
+    }
+    oldin_ = std::cin.rdbuf(input_.get());
+    oldout_ = std::cout.rdbuf(output_.get());
   }
-  ~consolestreams() {
+  ~stdstreams() {
     std::cout.flush();
-    if (input_) std::cin.rdbuf(oldin_);
-    if (output_) std::cout.rdbuf(oldout_);
+    std::cin.rdbuf(oldin_);
+    std::cout.rdbuf(oldout_);
   }
-  consolestreams(const consolestreams &) = delete;
-  consolestreams &operator=(const consolestreams &) = delete;
+  stdstreams(const stdstreams &) = delete;
+  stdstreams &operator=(const stdstreams &) = delete;
 
  private:
-  std::optional<consolein> input_;
-  std::optional<consoleout> output_;
+  std::unique_ptr<std::streambuf> input_;
+  std::unique_ptr<std::streambuf> output_;
   std::streambuf *oldin_ = nullptr;
   std::streambuf *oldout_ = nullptr;
 };
 
+unsigned clamp(std::size_t size) { return size < INT_MAX ? static_cast<unsigned>(size) : INT_MAX; }
+
 }  // namespace
 
-void openconsole() { static consolestreams streams; }
+void openconsole() { static stdstreams streams; }
 
 void waitkey() { _getch(); }
 
-#else
-
-#include <fcntl.h>
-#include <termios.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-namespace {
-
-// Reads one byte from the terminal with line editing, echo and signal keys
-// off, so that any key, Ctrl-C included, is the key press and the saved
-// settings are always put back.
-void readkey(int tty, const termios &saved) {
-  termios raw = saved;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(tty, TCSANOW, &raw) != 0) return;
-  char key;
-  while (read(tty, &key, 1) < 0 && errno == EINTR) {
-  }
-  tcsetattr(tty, TCSANOW, &saved);
-}
-
-}  // namespace
-
-void openconsole() {}
-
-void waitkey() {
-  int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (tty < 0) return;
-  termios saved;
-  if (tcgetattr(tty, &saved) == 0) readkey(tty, saved);
-  close(tty);
-}
-
-#endif
+// Text mode: CR LF is read as LF, a Ctrl-Z ends the input, and each LF is
+// written as CR LF.
+long readstdin(char *buf, std::size_t size) { return _read(0, buf, clamp(size)); }
+long writestdout(const char *buf, std::size_t size) { return _write(1, buf, clamp(size)); }

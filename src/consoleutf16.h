@@ -1,5 +1,5 @@
-#ifndef STUDENTS_WIDETEXT_H
-#define STUDENTS_WIDETEXT_H
+#ifndef STUDENTS_CONSOLEUTF16_H
+#define STUDENTS_CONSOLEUTF16_H
 
 #include <string>
 #include <string_view>

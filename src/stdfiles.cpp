@@ -1,0 +1,42 @@
+#include "stdfiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+stdinput::int_type stdinput::underflow() {
+  long got = readstdin(buf_, sizeof buf_);
+  if (got < 0) failed("read the input", errno);
+  if (got == 0) return traits_type::eof();
+  setg(buf_, buf_, buf_ + got);
+  return traits_type::to_int_type(buf_[0]);
+}
+
+stdoutput::int_type stdoutput::overflow(int_type c) {
+  drain();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int stdoutput::sync() {
+  drain();
+  return 0;
+}
+
+void stdoutput::drain() {
+  const char *at = pbase();
+  while (at < pptr()) {
+    long done = writestdout(at, static_cast<std::size_t>(pptr() - at));
+    if (done <= 0) failed("write the output", done < 0 ? errno : EIO);
+    at += done;
+  }
+  setp(buf_, buf_ + sizeof buf_);
+}
+
+void failed(const char *what, int error) {
+  std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
+  std::_Exit(2);
+}

@@ -1,0 +1,47 @@
+#ifndef STUDENTS_STDFILES_H
+#define STUDENTS_STDFILES_H
+
+#include <cstddef>
+#include <streambuf>
+
+// Standard input and output as files, buffered here rather than by the C
+// library, so that the first read or write that fails is seen with its cause
+// and ends the run at once instead of passing for the end of input or going
+// unnoticed.
+
+// Standard input, read a buffer at a time.
+class stdinput : public std::streambuf {
+ protected:
+  int_type underflow() override;
+
+ private:
+  char buf_[4096];  // bytes read and not yet taken by the program
+};
+
+// Standard output, written when the buffer fills and on every flush.
+class stdoutput : public std::streambuf {
+ public:
+  stdoutput() { setp(buf_, buf_ + sizeof buf_); }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  void drain();
+
+  char buf_[4096];  // bytes written by the program and not yet passed on
+};
+
+// Says on standard error what could not be done and why, in one line, and
+// ends the run with status 2 without touching standard output again.
+[[noreturn]] void failed(const char *what, int error);
+
+// The platform's own read of standard input and write of standard output,
+// each done by the console file of the platform: the bytes moved, 0 at the
+// end of input, or -1 with errno set. They wait while there is nothing to
+// read or no room to write, and try again when a signal interrupts them.
+long readstdin(char *buf, std::size_t size);
+long writestdout(const char *buf, std::size_t size);
+
+#endif
