@@ -18,10 +18,18 @@
 // \r and \\ stand for a tab, a carriage return and a backslash. Lines starting
 // with # outside a session are comments.
 //
+// Lines in square brackets say how the program is run: [stdin FILE] and
+// [stdout FILE] put a file in place of the pipe ([stdout closed]: a pipe
+// that nobody reads); [stderr] text is a line that standard error must show
+// (otherwise it must stay empty), after any output before it on its line; [ignore SIGPIPE] starts the program with
+// SIGPIPE ignored, where it is otherwise at its default; [killed SIGPIPE]
+// ends the case instead of [exit N]; [posix] leaves the case out for the
+// Windows build.
+//
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
-// --script all input is written at once. --crlf expects every line end of the
-// output as CR LF.
+// --script all input is written at once. --windows runs the Windows build:
+// every line end of its output is CR LF.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -64,12 +72,18 @@ struct Case {
   int line = 0;
   std::vector<Input> inputs;
   std::string output;
-  int status = 0;
+  std::string errors;       // what standard error must show
+  int status = 0;           // the exit status, or the signal's number when killed
+  bool killed = false;      // a signal ends the program
+  std::string stdinfile;    // standard input is this file instead of typed input
+  std::string stdoutfile;   // standard output goes to this file; "closed" closes it
+  bool ignorepipe = false;  // the program starts with SIGPIPE ignored
+  bool posix = false;       // the case needs a POSIX program, not the Windows build
 };
 
 struct Options {
   bool script = false;
-  bool crlf = false;
+  bool windows = false;  // the program is the Windows build: CR LF line ends
   int timeout = 5;  // seconds to wait for output that is due
 };
 
@@ -90,15 +104,16 @@ std::string unescape(const std::string &typed) {
   return out;
 }
 
+// The text with each line end as CR LF.
+std::string crlf(const std::string &text) {
+  std::string out;
+  for (char ch : text) out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  return out;
+}
+
 // Adds one session line to the case.
 void addline(Case &c, std::string line, const Options &opt) {
-  const std::string eol = opt.crlf ? "\r\n" : "\n";
-  if (line.compare(0, 4, "MENU") == 0) {
-    std::string menu = kMenu;
-    std::string expanded;
-    for (char ch : menu) expanded += ch == '\n' ? eol : std::string(1, ch);
-    line = expanded + line.substr(4);
-  }
+  const std::string eol = opt.windows ? "\r\n" : "\n";
   const std::string eof = "[eof]";
   bool ends = endswith(line, eof);
   if (ends) line.resize(line.size() - eof.size());
@@ -116,6 +131,27 @@ void addline(Case &c, std::string line, const Options &opt) {
   if (ends) c.inputs.push_back({c.output.size(), "", true});
 }
 
+// Takes a line that says how the program is run rather than what it shows.
+bool directive(Case &c, const std::string &line) {
+  auto after = [&line](const char *head) { return line.substr(std::strlen(head), line.size() - std::strlen(head) - 1); };
+  if (line.compare(0, 7, "[stdin ") == 0 && line.back() == ']') {
+    c.stdinfile = after("[stdin ");
+  } else if (line.compare(0, 8, "[stdout ") == 0 && line.back() == ']') {
+    c.stdoutfile = after("[stdout ");
+  } else if (line.find("[stderr] ") != std::string::npos) {
+    std::size_t at = line.find("[stderr] ");
+    c.output += line.substr(0, at);
+    c.errors += line.substr(at + 9) + "\n";
+  } else if (line == "[ignore SIGPIPE]") {
+    c.ignorepipe = true;
+  } else if (line == "[posix]") {
+    c.posix = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool parse(const char *path, const Options &opt, std::vector<Case> &cases) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -126,13 +162,17 @@ bool parse(const char *path, const Options &opt, std::vector<Case> &cases) {
   bool insession = false;
   for (int n = 1; std::getline(in, line); ++n) {
     if (!insession && line.compare(0, 4, "=== ") == 0) {
-      cases.push_back({line.substr(4), n, {}, {}, 0});
+      cases.emplace_back();
+      cases.back().title = line.substr(4);
+      cases.back().line = n;
       insession = true;
-    } else if (insession && line.compare(0, 6, "[exit ") == 0) {
-      cases.back().status = std::atoi(line.c_str() + 6);
+    } else if (insession && (line.compare(0, 6, "[exit ") == 0 || line == "[killed SIGPIPE]")) {
+      cases.back().killed = line[1] == 'k';
+      cases.back().status = cases.back().killed ? SIGPIPE : std::atoi(line.c_str() + 6);
       insession = false;
     } else if (insession) {
-      addline(cases.back(), line, opt);
+      if (line.compare(0, 4, "MENU") == 0) line = (opt.windows ? crlf(kMenu) : kMenu) + line.substr(4);
+      if (!directive(cases.back(), line)) addline(cases.back(), line, opt);
     } else if (!line.empty() && line[0] != '#') {
       std::cerr << path << ":" << n << ": text outside a case\n";
       return false;
@@ -173,27 +213,39 @@ struct Child {
   int in = -1, out = -1, err = -1;
 };
 
-bool spawn(char **argv, Child &child) {
+// Opens the file that replaces a pipe as the child's descriptor fd, or -1.
+int openfor(const std::string &path, int fd) {
+  if (path.empty()) return -1;
+  return open(path.c_str(), fd == 0 ? O_RDONLY : O_WRONLY);
+}
+
+bool spawn(const Case &c, char **argv, Child &child) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return false;
+  const int infile = openfor(c.stdinfile, 0);
+  const int outfile = c.stdoutfile == "closed" ? -1 : openfor(c.stdoutfile, 1);
+  if (!c.stdinfile.empty() && infile < 0) return false;
+  if (!c.stdoutfile.empty() && c.stdoutfile != "closed" && outfile < 0) return false;
+  if (c.stdoutfile == "closed") close(out[0]);  // no reader: writes find a closed pipe
   child.pid = fork();
   if (child.pid < 0) return false;
   if (child.pid == 0) {
     // A session of its own: no controlling terminal for a key press to wait on.
     setsid();
-    dup2(in[0], 0);
-    dup2(out[1], 1);
+    signal(SIGPIPE, c.ignorepipe ? SIG_IGN : SIG_DFL);
+    dup2(infile >= 0 ? infile : in[0], 0);
+    dup2(outfile >= 0 ? outfile : out[1], 1);
     dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1], infile, outfile}) close(fd);
     execvp(argv[0], argv);
     std::perror(argv[0]);
     _exit(127);
   }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  child.in = in[1];
-  child.out = out[0];
+  for (int fd : {in[0], out[1], err[1], infile, outfile}) close(fd);
+  child.in = infile >= 0 ? -1 : in[1];
+  if (infile >= 0) close(in[1]);
+  child.out = c.stdoutfile.empty() ? out[0] : -1;
+  if (outfile >= 0) close(out[0]);
   child.err = err[0];
   for (int fd : {child.in, child.out, child.err}) fcntl(fd, F_SETFL, O_NONBLOCK);
   return true;
@@ -316,7 +368,7 @@ std::string describe(int status) {
 
 bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   Child child;
-  if (!spawn(argv, child)) {
+  if (!spawn(c, argv, child)) {
     std::cerr << "cannot start " << argv[0] << ": " << std::strerror(errno) << "\n";
     return false;
   }
@@ -324,21 +376,26 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   std::string problem = session.run();
   if (!problem.empty()) kill(child.pid, SIGKILL);
   int status = finish(child.pid, opt.timeout);
-  if (problem.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == c.status))
-    problem = "expected exit " + std::to_string(c.status) + ", got " + describe(status);
-  if (problem.empty() && !session.errors().empty()) problem = "the program wrote to standard error";
+  bool ended = c.killed ? WIFSIGNALED(status) && WTERMSIG(status) == c.status
+                        : WIFEXITED(status) && WEXITSTATUS(status) == c.status;
+  if (problem.empty() && !ended)
+    problem = "expected " + describe(c.killed ? c.status : c.status << 8) + ", got " + describe(status);
+  std::string errors = c.errors;
+  if (opt.windows) errors = crlf(errors);
+  if (problem.empty() && session.errors() != errors)
+    problem = "standard error differs from the expected:\n" + visible(errors);
   if (problem.empty()) return true;
   std::cout << path << ":" << c.line << ": FAILED: " << c.title << "\n  " << problem << "\n";
   std::size_t at = firstdiff(session.output(), c.output);
   std::cout << "first difference at byte " << at << "\nexpected:\n"
             << visible(c.output) << "\ngot:\n"
             << visible(session.output()) << "\n";
-  if (!session.errors().empty()) std::cout << "standard error:\n" << session.errors() << "\n";
+  if (!session.errors().empty()) std::cout << "standard error:\n" << visible(session.errors()) << "\n";
   return false;
 }
 
 int usage() {
-  std::cerr << "usage: transcript [--script] [--crlf] [--timeout SECONDS] "
+  std::cerr << "usage: transcript [--script] [--windows] [--timeout SECONDS] "
                "CASEFILE PROGRAM [ARG...]\n";
   return 2;
 }
@@ -352,8 +409,8 @@ int main(int argc, char **argv) {
     std::string flag = argv[i];
     if (flag == "--script") {
       opt.script = true;
-    } else if (flag == "--crlf") {
-      opt.crlf = true;
+    } else if (flag == "--windows") {
+      opt.windows = true;
     } else if (flag == "--timeout" && i + 1 < argc) {
       opt.timeout = std::atoi(argv[++i]);
     } else {
@@ -364,6 +421,11 @@ int main(int argc, char **argv) {
   signal(SIGPIPE, SIG_IGN);
   std::vector<Case> cases;
   if (!parse(argv[i], opt, cases)) return 2;
+  // The Windows build has no SIGPIPE, and its C library words errors its own way.
+  if (opt.windows) {
+    cases.erase(std::remove_if(cases.begin(), cases.end(), [](const Case &c) { return c.posix; }),
+                cases.end());
+  }
   auto failed = std::count_if(cases.begin(), cases.end(), [&](const Case &c) {
     return !runcase(argv[i], c, opt, argv + i + 1);
   });
