@@ -1,0 +1,228 @@
+// The program whose every insertion fails, run at a pseudo terminal as a
+// shell runs a job: the wait for a key press after " Failed!!!" as a user
+// meets it.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const char *program = FAILING_PROGRAM;  // the program built with norecords.cpp
+
+// The program in the foreground of a terminal of its own, in a process
+// group of its own whose parent, the session's leader, reports each change
+// of its state on a pipe.
+class Job {
+ public:
+  explicit Job(int files = 0) {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
+    std::string name = ptsname(master_);
+    int report[2];
+    if (pipe(report) != 0) return;
+    leader_ = fork();
+    if (leader_ == 0) lead(name.c_str(), report[1], files);
+    close(report[1]);
+    report_ = report[0];
+    if (read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
+    fcntl(master_, F_SETFL, O_NONBLOCK);
+    tcgetattr(master_, &found_);
+  }
+  ~Job() {
+    if (pid_ > 0) kill(pid_, SIGKILL);
+    if (leader_ > 0) waitpid(leader_, nullptr, 0);
+    close(report_);
+    close(master_);
+  }
+  Job(const Job &) = delete;
+  Job &operator=(const Job &) = delete;
+
+  pid_t pid() const { return pid_; }
+
+  void type(const std::string &keys) {
+    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+
+  // Waits until the screen has shown text count times; false after 5 s.
+  bool shows(const std::string &text, int count = 1) {
+    return within([&] { return occurrences(text) >= count; });
+  }
+  // How many times the screen has shown text so far.
+  int occurrences(const std::string &text) {
+    pump();
+    int n = 0;
+    for (auto at = screen_.find(text); at != std::string::npos; at = screen_.find(text, at + 1)) ++n;
+    return n;
+  }
+  // Waits until the terminal echoes (true) or not, as the wait leaves it.
+  bool echoes(bool on) {
+    return within([&] {
+      termios now;
+      return tcgetattr(master_, &now) == 0 && ((now.c_lflag & ECHO) != 0) == on;
+    });
+  }
+  // Whether the terminal's settings are those it had before the program.
+  bool asfound() {
+    termios now;
+    return tcgetattr(master_, &now) == 0 && now.c_lflag == found_.c_lflag &&
+           now.c_iflag == found_.c_iflag && now.c_cc[VMIN] == found_.c_cc[VMIN];
+  }
+  void restore() { tcsetattr(master_, TCSANOW, &found_); }
+  // The next change of the program's state that the leader reports.
+  int state() {
+    pollfd ready{report_, POLLIN, 0};
+    int status = -1;
+    if (poll(&ready, 1, 5000) == 1 && read(report_, &status, sizeof status) != sizeof status)
+      status = -1;
+    if (status != -1 && !WIFSTOPPED(status)) pid_ = -1;
+    return status;
+  }
+
+ private:
+  template <typename Test>
+  static bool within(Test test) {
+    auto due = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!test()) {
+      if (std::chrono::steady_clock::now() > due) return false;
+      usleep(10000);
+    }
+    return true;
+  }
+
+  void pump() {
+    char buf[4096];
+    for (ssize_t n; (n = read(master_, buf, sizeof buf)) > 0;) screen_.append(buf, n);
+  }
+
+  // The session's leader: starts the program in the foreground and reports.
+  [[noreturn]] static void lead(const char *name, int report, int files) {
+    setsid();
+    int tty = open(name, O_RDWR);
+    if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(3);
+    signal(SIGTTOU, SIG_IGN);
+    pid_t pid = fork();
+    if (pid == 0) {
+      setpgid(0, 0);
+      for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
+      if (tty > 2) close(tty);
+      close(report);
+      rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+      if (files > 0) {
+        rlimit few{static_cast<rlim_t>(files), static_cast<rlim_t>(files)};
+        setrlimit(RLIMIT_NOFILE, &few);
+      }
+      signal(SIGTTOU, SIG_DFL);
+      execl(program, program, static_cast<char *>(nullptr));
+      _exit(127);
+    }
+    setpgid(pid, pid);
+    tcsetpgrp(tty, pid);
+    if (write(report, &pid, sizeof pid) != sizeof pid) _exit(4);
+    for (int status = 0; waitpid(pid, &status, WUNTRACED) == pid;) {
+      if (write(report, &status, sizeof status) != sizeof status || !WIFSTOPPED(status)) break;
+    }
+    _exit(0);
+  }
+
+  int master_ = -1;
+  int report_ = -1;
+  pid_t leader_ = -1;
+  pid_t pid_ = -1;
+  termios found_{};
+  std::string screen_;
+};
+
+}  // namespace
+
+// " Failed!!!" is on the screen while the program waits; Ctrl-S, the key
+// that flow control would swallow, ends the wait; the answers typed ahead on
+// the line stay for the menu, and the terminal is left as it was found.
+TEST(Failedinsert, ShowsFailedThenAnyKeyEndsTheWaitAndTypedAnswersStay) {
+  Job job;
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  job.type("1 3\n");
+  ASSERT_TRUE(job.shows(" Failed!!!")) << "nothing shown before the wait";
+  ASSERT_TRUE(job.echoes(false));
+  EXPECT_EQ(job.occurrences(" Do not find any student!"), 0) << "no wait";
+  job.type("\x13");
+  EXPECT_TRUE(job.shows(" Do not find any student!")) << "Ctrl-S did not end the wait";
+  EXPECT_TRUE(job.asfound());
+  job.type("5\n");
+  int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// Each failed insertion waits for its own key, however many there are, with
+// only a few descriptors to spare.
+TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
+  Job job(6);
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  job.type("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 5\n");
+  for (int failure = 1; failure <= 16; ++failure) {
+    ASSERT_TRUE(job.shows(" Failed!!!", failure));
+    ASSERT_TRUE(job.echoes(false)) << "failure " << failure << " did not wait";
+    usleep(20000);
+    ASSERT_EQ(job.occurrences(" Failed!!!"), failure) << "failure " << failure << " did not wait";
+    job.type("x");
+  }
+  int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// A signal that ends the program during the wait leaves the terminal as it
+// was found, and the program dies of that signal.
+TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    Job job;
+    ASSERT_GT(job.pid(), 0);
+    job.type("1\n");
+    ASSERT_TRUE(job.shows(" Failed!!!"));
+    ASSERT_TRUE(job.echoes(false));
+    kill(job.pid(), sig);
+    int status = job.state();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig) << ": " << status;
+    EXPECT_TRUE(job.asfound()) << strsignal(sig);
+  }
+}
+
+// Stopped with Ctrl-Z's signal, the program gives the terminal back as it
+// was found; stopped from outside, while a shell puts its own settings
+// back, it takes the terminal raw again when continued; one key still ends
+// the wait.
+TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued) {
+  Job job;
+  ASSERT_GT(job.pid(), 0);
+  job.type("1\n");
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.echoes(false));
+  kill(job.pid(), SIGTSTP);
+  EXPECT_TRUE(WIFSTOPPED(job.state()));
+  EXPECT_TRUE(job.asfound());
+  kill(job.pid(), SIGCONT);
+  EXPECT_TRUE(job.echoes(false)) << "not raw again after SIGTSTP";
+  kill(job.pid(), SIGSTOP);
+  EXPECT_TRUE(WIFSTOPPED(job.state()));
+  job.restore();
+  kill(job.pid(), SIGCONT);
+  EXPECT_TRUE(job.echoes(false)) << "not raw again after SIGSTOP";
+  job.type("x");
+  EXPECT_TRUE(job.echoes(true));
+  job.type("5\n");
+  int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(job.asfound());
+}
