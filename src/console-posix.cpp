@@ -50,7 +50,7 @@ bool retry(int fd, short events) {
 // The terminal of the key press and its two settings, for the signal
 // handlers: written before they are installed, only read while they are.
 int keytty = -1;
-termios found;  // as the wait found them, and leaves them
+termios found;   // as the wait found them, and leaves them
 termios keyraw;  // as the wait sets them: one key, unseen, with no special meaning
 
 const int kEnding[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};

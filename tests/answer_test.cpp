@@ -148,8 +148,8 @@ TEST(Readnumber, AveragesHalfwayBetweenTwoFloatsRoundToTheEvenOne) {
     // largest subnormal to the smallest normal float.
     for (int k = 1; k <= 23; ++k) {
       std::uint64_t twice = (std::uint64_t{1} << (k + 1)) - 1;
-      cases.push_back({sign + exactdecimal(twice, 150), answer::ok,
-                       side * std::ldexp(1.0F, k - 149), ""});
+      cases.push_back(
+          {sign + exactdecimal(twice, 150), answer::ok, side * std::ldexp(1.0F, k - 149), ""});
     }
     // 1 + 2^-24 lies between 1 and the float after it; 1 + 3 * 2^-24
     // between that float and the next.
@@ -158,8 +158,8 @@ TEST(Readnumber, AveragesHalfwayBetweenTwoFloatsRoundToTheEvenOne) {
                      side * (1.0F + std::ldexp(1.0F, -22)), ""});
     // Halfway from the largest float to the next power of two rounds up,
     // out of range; just below halfway stays the largest float.
-    cases.push_back({sign + std::string("340282356779733661637539395458142568448"), answer::bad, 0,
-                     ""});
+    cases.push_back(
+        {sign + std::string("340282356779733661637539395458142568448"), answer::bad, 0, ""});
     cases.push_back({sign + std::string("340282356779733661637539395458142568447"), answer::ok,
                      side * std::numeric_limits<float>::max(), ""});
   }

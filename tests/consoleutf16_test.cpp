@@ -224,7 +224,8 @@ TEST(Consoleutf16, EveryCharacterRoundTripsInEverySplit) {
     }
     for (unsigned splits = 0; splits < 1U << (bytes.size() - 1); ++splits) {
       if (writeout(bytes, splits) != shown) {
-        ADD_FAILURE() << "U+" << std::hex << unsigned(c) << " shown as " << hex(writeout(bytes, splits));
+        ADD_FAILURE() << "U+" << std::hex << unsigned(c) << " shown as "
+                      << hex(writeout(bytes, splits));
         ++faults;
       }
     }

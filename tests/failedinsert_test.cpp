@@ -62,7 +62,8 @@ class Job {
   int occurrences(const std::string &text) {
     pump();
     int n = 0;
-    for (auto at = screen_.find(text); at != std::string::npos; at = screen_.find(text, at + 1)) ++n;
+    for (auto at = screen_.find(text); at != std::string::npos; at = screen_.find(text, at + 1))
+      ++n;
     return n;
   }
   // Waits until the terminal echoes (true) or not, as the wait leaves it.

@@ -21,10 +21,9 @@
 // Lines in square brackets say how the program is run: [stdin FILE] and
 // [stdout FILE] put a file in place of the pipe ([stdout closed]: a pipe
 // that nobody reads); [stderr] text is a line that standard error must show
-// (otherwise it must stay empty), after any output before it on its line; [ignore SIGPIPE] starts the program with
-// SIGPIPE ignored, where it is otherwise at its default; [killed SIGPIPE]
-// ends the case instead of [exit N]; [posix] leaves the case out for the
-// Windows build.
+// (otherwise it must stay empty), after any output before it on its line; [ignore SIGPIPE] starts
+// the program with SIGPIPE ignored, where it is otherwise at its default; [killed SIGPIPE] ends the
+// case instead of [exit N]; [posix] leaves the case out for the Windows build.
 //
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
@@ -84,7 +83,7 @@ struct Case {
 struct Options {
   bool script = false;
   bool windows = false;  // the program is the Windows build: CR LF line ends
-  int timeout = 5;  // seconds to wait for output that is due
+  int timeout = 5;       // seconds to wait for output that is due
 };
 
 bool endswith(const std::string &s, const std::string &tail) {
@@ -133,7 +132,9 @@ void addline(Case &c, std::string line, const Options &opt) {
 
 // Takes a line that says how the program is run rather than what it shows.
 bool directive(Case &c, const std::string &line) {
-  auto after = [&line](const char *head) { return line.substr(std::strlen(head), line.size() - std::strlen(head) - 1); };
+  auto after = [&line](const char *head) {
+    return line.substr(std::strlen(head), line.size() - std::strlen(head) - 1);
+  };
   if (line.compare(0, 7, "[stdin ") == 0 && line.back() == ']') {
     c.stdinfile = after("[stdin ");
   } else if (line.compare(0, 8, "[stdout ") == 0 && line.back() == ']') {
@@ -171,7 +172,8 @@ bool parse(const char *path, const Options &opt, std::vector<Case> &cases) {
       cases.back().status = cases.back().killed ? SIGPIPE : std::atoi(line.c_str() + 6);
       insession = false;
     } else if (insession) {
-      if (line.compare(0, 4, "MENU") == 0) line = (opt.windows ? crlf(kMenu) : kMenu) + line.substr(4);
+      if (line.compare(0, 4, "MENU") == 0)
+        line = (opt.windows ? crlf(kMenu) : kMenu) + line.substr(4);
       if (!directive(cases.back(), line)) addline(cases.back(), line, opt);
     } else if (!line.empty() && line[0] != '#') {
       std::cerr << path << ":" << n << ": text outside a case\n";
@@ -379,7 +381,8 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   bool ended = c.killed ? WIFSIGNALED(status) && WTERMSIG(status) == c.status
                         : WIFEXITED(status) && WEXITSTATUS(status) == c.status;
   if (problem.empty() && !ended)
-    problem = "expected " + describe(c.killed ? c.status : c.status << 8) + ", got " + describe(status);
+    problem =
+        "expected " + describe(c.killed ? c.status : c.status << 8) + ", got " + describe(status);
   std::string errors = c.errors;
   if (opt.windows) errors = crlf(errors);
   if (problem.empty() && session.errors() != errors)
@@ -390,7 +393,8 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   std::cout << "first difference at byte " << at << "\nexpected:\n"
             << visible(c.output) << "\ngot:\n"
             << visible(session.output()) << "\n";
-  if (!session.errors().empty()) std::cout << "standard error:\n" << visible(session.errors()) << "\n";
+  if (!session.errors().empty())
+    std::cout << "standard error:\n" << visible(session.errors()) << "\n";
   return false;
 }
 

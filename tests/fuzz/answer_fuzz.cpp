@@ -2,6 +2,8 @@
 // delivered in random chunks, read as the program asks for names and
 // numbers.
 
+#include <sanitizer/allocator_interface.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,8 +12,6 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
-
-#include <sanitizer/allocator_interface.h>
 
 #include "answer.h"
 
@@ -66,7 +66,8 @@ std::size_t announced(unsigned char b) {
 std::size_t charlength(const std::string &word, std::size_t at) {
   std::size_t more = announced(static_cast<unsigned char>(word[at]));
   for (std::size_t k = 1; k <= more; ++k) {
-    if (at + k >= word.size() || (static_cast<unsigned char>(word[at + k]) & 0xC0) != 0x80) return 1;
+    if (at + k >= word.size() || (static_cast<unsigned char>(word[at + k]) & 0xC0) != 0x80)
+      return 1;
   }
   return more + 1;
 }

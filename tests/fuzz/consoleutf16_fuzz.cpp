@@ -61,7 +61,8 @@ bool paired(const std::u16string &text) {
     bool high = text[i] >= 0xD800 && text[i] <= 0xDBFF;
     bool low = text[i] >= 0xDC00 && text[i] <= 0xDFFF;
     if (low) return false;
-    if (high && (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)) return false;
+    if (high && (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF))
+      return false;
     if (high) ++i;
   }
   return true;
