@@ -67,12 +67,12 @@ void handle(int sig, void (*handler)(int), struct sigaction *old) {
 void onending(int sig) {
   tcsetattr(keytty, TCSANOW, &found);
   handle(sig, SIG_DFL, nullptr);
-  raise(sig);  // taken once the handler returns and the signal is unblocked
+  (void)raise(sig);  // taken once the handler returns and the signal is unblocked
 }
 
 // A stop asked for at the terminal: the terminal as it was found while the
 // program is stopped, and raw again when it goes on.
-void onstop(int) {
+void onstop(int /*sig*/) {
   int error = errno;
   tcsetattr(keytty, TCSANOW, &found);
   handle(SIGTSTP, SIG_DFL, nullptr);
@@ -80,14 +80,14 @@ void onstop(int) {
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(SIGTSTP);  // stops here, unless the process group is orphaned
+  (void)raise(SIGTSTP);  // stops here, unless the process group is orphaned
   handle(SIGTSTP, onstop, nullptr);
   tcsetattr(keytty, TCSANOW, &keyraw);
   errno = error;
 }
 
 // Continued after a stop that could not be caught: raw again.
-void oncontinue(int) {
+void oncontinue(int /*sig*/) {
   int error = errno;
   tcsetattr(keytty, TCSANOW, &keyraw);
   errno = error;
@@ -103,7 +103,9 @@ void readkey() {
   keyraw.c_iflag &= ~static_cast<tcflag_t>(IXON);
   keyraw.c_cc[VMIN] = 1;
   keyraw.c_cc[VTIME] = 0;
-  struct sigaction old[std::size(kEnding)], oldstop, oldcontinue;
+  struct sigaction old[std::size(kEnding)];
+  struct sigaction oldstop {};
+  struct sigaction oldcontinue {};
   for (std::size_t i = 0; i < std::size(kEnding); ++i) handle(kEnding[i], onending, &old[i]);
   handle(SIGTSTP, onstop, &oldstop);
   handle(SIGCONT, oncontinue, &oldcontinue);

@@ -37,6 +37,7 @@ void stdoutput::drain() {
 }
 
 void failed(const char *what, int error) {
-  std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
+  // Nothing is left to do if standard error fails too.
+  (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
   std::_Exit(2);
 }

@@ -64,7 +64,7 @@ void *operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t /*size*/) noexcept { std::free(p); }
 
 TEST(Readnumber, IntegersAreASignAndDigitsThatFit32Bits) {
   const std::string longest = std::string(254, '0') + "1";  // 255 characters
@@ -239,7 +239,10 @@ TEST(Ask, ShowsThePromptAgainAfterEachBadItem) {
 // without all the continuation bytes it announces, and any byte that neither
 // leads nor continues, is a character of its own.
 TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
-  const std::string a15(15, 'a'), a17(17, 'a'), a18(18, 'a'), a19(19, 'a');
+  const std::string a15(15, 'a');
+  const std::string a17(17, 'a');
+  const std::string a18(18, 'a');
+  const std::string a19(19, 'a');
   const char *emoji = "\xF0\x9F\x98\x80";
   const struct {
     std::string input, name, rest;

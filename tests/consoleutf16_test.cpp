@@ -119,7 +119,7 @@ std::string utf8of(char32_t c) {
 }
 
 std::u16string utf16of(char32_t c) {
-  if (c < 0x10000) return std::u16string(1, static_cast<char16_t>(c));
+  if (c < 0x10000) return {static_cast<char16_t>(c)};
   c -= 0x10000;
   return {static_cast<char16_t>(0xD800 + (c >> 10)), static_cast<char16_t>(0xDC00 + (c & 0x3FF))};
 }

@@ -50,7 +50,7 @@ class Job {
 
   pid_t pid() const { return pid_; }
 
-  void type(const std::string &keys) {
+  void type(const std::string &keys) const {
     ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
@@ -67,7 +67,7 @@ class Job {
     return n;
   }
   // Waits until the terminal echoes (true) or not, as the wait leaves it.
-  bool echoes(bool on) {
+  bool echoes(bool on) const {
     return within([&] {
       termios now;
       return tcgetattr(master_, &now) == 0 && ((now.c_lflag & ECHO) != 0) == on;
@@ -116,8 +116,8 @@ class Job {
     if (pid == 0) {
       setpgid(0, 0);
       for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
-      if (tty > 2) close(tty);
-      close(report);
+      // Only the terminal: the limit below counts every descriptor open.
+      for (int fd = 3; fd < 1024; ++fd) close(fd);
       rlimit none{0, 0};
       setrlimit(RLIMIT_CORE, &none);
       if (files > 0) {

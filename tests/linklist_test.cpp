@@ -69,7 +69,7 @@ class Register {
 
 // The register allocates its records with the non-throwing form, so replacing
 // it lets a test make exactly those allocations fail.
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+void *operator new(std::size_t size, const std::nothrow_t & /*tag*/) noexcept {
   if (failrecords) return nullptr;
   try {
     return ::operator new(size);

@@ -4,4 +4,6 @@
 #include <cstddef>
 #include <new>
 
-void *operator new(std::size_t, const std::nothrow_t &) noexcept { return nullptr; }
+void *operator new(std::size_t /*size*/, const std::nothrow_t & /*tag*/) noexcept {
+  return nullptr;
+}

@@ -32,13 +32,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,7 +116,8 @@ void addline(Case &c, std::string line, const Options &opt) {
   const std::string eof = "[eof]";
   bool ends = endswith(line, eof);
   if (ends) line.resize(line.size() - eof.size());
-  const std::string open = "\xC2\xAB", close = "\xC2\xBB";  // « and »
+  const std::string open = "\xC2\xAB";   // «
+  const std::string close = "\xC2\xBB";  // »
   std::size_t mark = line.rfind(open);
   if (endswith(line, close) && mark != std::string::npos) {
     c.output += line.substr(0, mark);
@@ -188,7 +189,7 @@ bool parse(const char *path, const Options &opt, std::vector<Case> &cases) {
 std::string visible(const std::string &s) {
   std::string out = "  |";
   for (char ch : s) {
-    unsigned char c = static_cast<unsigned char>(ch);
+    auto c = static_cast<unsigned char>(ch);
     if (c == '\n') {
       out += "\\n\n  |";
     } else if (c == '\r') {
@@ -222,7 +223,9 @@ int openfor(const std::string &path, int fd) {
 }
 
 bool spawn(const Case &c, char **argv, Child &child) {
-  int in[2], out[2], err[2];
+  int in[2];
+  int out[2];
+  int err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return false;
   const int infile = openfor(c.stdinfile, 0);
   const int outfile = c.stdoutfile == "closed" ? -1 : openfor(c.stdoutfile, 1);
