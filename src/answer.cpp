@@ -54,7 +54,7 @@ class numberscan {
   bool decimal() {
     sign();
     std::size_t count = digits();
-    if (take('.', '.')) count += digits();
+    if (take('.')) count += digits();
     if (count == 0) return false;
     if (!take('e', 'E')) return true;
     sign();
@@ -71,11 +71,13 @@ class numberscan {
  private:
   static constexpr std::size_t kLongest = 255;
 
+  // Keeps the next character if it is a or b.
   bool take(char a, char b) {
     if (c_ != a && c_ != b) return false;
     keep();
     return true;
   }
+  bool take(char c) { return take(c, c); }
   void sign() { take('+', '-'); }
   std::size_t digits() {
     std::size_t count = 0;
@@ -182,7 +184,7 @@ answer readnumber(float &value) {
 bool ask(const char *prompt, std::int32_t &value) { return askfor(prompt, value); }
 bool ask(const char *prompt, float &value) { return askfor(prompt, value); }
 
-bool readname(char (&name)[20]) {
+bool readname(char (&name)[namesize]) {
   if (!skipspace()) return false;
   // The bytes that can be kept and the continuation bytes that may complete
   // the last of them.

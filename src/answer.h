@@ -1,6 +1,7 @@
 #ifndef STUDENTS_ANSWER_H
 #define STUDENTS_ANSWER_H
 
+#include <cstddef>
 #include <cstdint>
 
 // The user's answers on standard input: white-space separated items. A number
@@ -24,10 +25,13 @@ answer readnumber(float &value);
 bool ask(const char *prompt, std::int32_t &value);
 bool ask(const char *prompt, float &value);
 
+// The bytes of a name in a record: at most 19 of text, then a zero.
+constexpr std::size_t namesize = 20;
+
 // Reads one word into name, keeping its whole UTF-8 characters that end
-// within 19 bytes; the rest of the word is dropped. Returns false at the end
-// of input.
-bool readname(char (&name)[20]);
+// within namesize - 1 bytes; the rest of the word is dropped. Returns false
+// at the end of input.
+bool readname(char (&name)[namesize]);
 
 // Ends the run when standard input has ended, the way the exit choice does.
 [[noreturn]] void endofinput();

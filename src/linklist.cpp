@@ -68,6 +68,8 @@ void linklist::display() {
 }
 
 void linklist::del(std::int32_t no) {
+  // On purpose, an empty register says nothing: the not-found message
+  // answers a number that none of the students has.
   if (first == nullptr) return;
   stud *curstud = first;
   stud *pred = last;  // the record before curstud

@@ -3,12 +3,15 @@
 
 #include <cstdint>
 
-// One student of the register. Only linklist reads and writes it.
+#include "answer.h"
+
+// One student of the register. Only linklist reads and writes it, and the
+// unit tests' peer looks at it.
 class stud {
   friend class linklist;
   friend class linklistpeer;
 
-  char name[20] = {};        // one word of at most 19 bytes, zero-terminated
+  char name[namesize] = {};  // one word of at most namesize - 1 bytes, zero-terminated
   std::int32_t numstud = 0;  // student number, the key that orders the ring
   float ave = 0;             // the student's average
   stud *next = nullptr;      // the following record; never null inside the ring
@@ -30,7 +33,8 @@ class linklist {
   void insert();
   // Lists every student, smallest number first.
   void display();
-  // Removes the first student numbered no, or says that there is none.
+  // Removes the first student numbered no; says so when there are students
+  // but none numbered no, and nothing when there are none.
   void del(std::int32_t no);
 
  private:

@@ -266,14 +266,14 @@ TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
   Console console;
   for (const auto &c : cases) {
     console.type(c.input);
-    char name[20];
+    char name[namesize];
     std::memset(name, 'z', sizeof name);
     ASSERT_TRUE(readname(name)) << c.input;
     EXPECT_EQ(std::string(name), c.name) << c.input;
     EXPECT_EQ(console.unread(), c.rest) << c.input;
   }
   console.type(" \n");
-  char name[20];
+  char name[namesize];
   EXPECT_FALSE(readname(name));
 }
 
@@ -282,7 +282,7 @@ namespace {
 // Reads one name from input and returns it.
 std::string nameof(Console &console, const std::string &input) {
   console.type(input);
-  char name[20];
+  char name[namesize];
   std::memset(name, 'z', sizeof name);
   if (!readname(name)) return "(none)";
   return name;
@@ -300,6 +300,7 @@ TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
     std::size_t announced;  // continuation bytes it takes, from the UTF-8 table
   } leads[] = {{0xC1, 0}, {0xC2, 1}, {0xDF, 1}, {0xE0, 2},
                {0xEF, 2}, {0xF0, 3}, {0xF4, 3}, {0xF5, 0}};
+  const std::size_t kept = namesize - 1;
   Console console;
   for (const auto &l : leads) {
     const std::size_t length = l.announced + 1;
@@ -308,11 +309,11 @@ TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
     for (std::size_t missing = 0; missing <= l.announced; ++missing) {
       std::string sequence(1, static_cast<char>(l.lead));
       for (std::size_t i = 1; i <= 3; ++i) sequence += i == missing ? 'y' : '\x80';
-      for (std::size_t end : {18, 19, 20}) {
+      for (std::size_t end : {kept - 1, kept, kept + 1}) {
         const std::string prefix(end - length, 'a');
         const std::string input = prefix + sequence + "zz";
-        std::string expected = input.substr(0, 19);
-        if (missing == 0 && length > 1) expected = end <= 19 ? expected : prefix;
+        std::string expected = input.substr(0, kept);
+        if (missing == 0 && length > 1) expected = end <= kept ? expected : prefix;
         EXPECT_EQ(nameof(console, input), expected)
             << "lead " << std::hex << int{l.lead} << std::dec << ", missing " << missing
             << ", ending at byte " << end;

@@ -42,11 +42,15 @@ class Register {
   Register(const Register &) = delete;
   Register &operator=(const Register &) = delete;
 
-  void insert(const Student &s) {
+  // Inserts s, answering its prompts; fails when they are not the three
+  // prompts of an insertion, for the caller to assert.
+  testing::AssertionResult insert(const Student &s) {
     console_.type(s.name + " " + std::to_string(s.number) + " 0\n");
     list.insert();
     numbers_.push_back(s.number);
-    ASSERT_EQ(console_.output(), kPrompts);
+    std::string shown = console_.output();
+    if (shown == kPrompts) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "inserting " << s.name << " showed \"" << shown << "\"";
   }
   void del(std::int32_t number) {
     list.del(number);
@@ -81,7 +85,7 @@ void *operator new(std::size_t size, const std::nothrow_t & /*tag*/) noexcept {
 TEST(Insert, FailedAllocationWaitsForAKeyAndLeavesListAndInputAlone) {
   Console console;
   Register students(console);
-  students.insert({"Ann", 5});
+  ASSERT_TRUE(students.insert({"Ann", 5}));
   int before = keypresses;
   console.type("Ben 7 3\n");
   failrecords = true;
@@ -113,7 +117,7 @@ TEST(Seradd, FindsThePlaceAndTheRecordsAroundIt) {
   EXPECT_EQ(students.list.seradd(10), -2);
   EXPECT_EQ(linklistpeer::temp(students.list), "none");
   for (const Student &s : {Student{"A", 10}, Student{"B", 20}, Student{"C", 30}})
-    students.insert(s);
+    ASSERT_TRUE(students.insert(s));
   const struct {
     std::int32_t num;
     int pos;
@@ -128,7 +132,7 @@ TEST(Seradd, FindsThePlaceAndTheRecordsAroundIt) {
     EXPECT_EQ(linklistpeer::prev(students.list), c.prev) << "number " << c.num;
   }
   // Among equal numbers the search stops on the newest, which stands first.
-  students.insert({"D", 20});
+  ASSERT_TRUE(students.insert({"D", 20}));
   EXPECT_EQ(students.list.seradd(20), 1);
   EXPECT_EQ(linklistpeer::temp(students.list), "D");
   EXPECT_EQ(linklistpeer::prev(students.list), "A");
@@ -145,7 +149,7 @@ TEST(Insert, ManyRandomInsertionsListSortedNewestFirstAmongEquals) {
   std::vector<Student> inserted;
   for (int i = 0; i < 3000; ++i) {
     inserted.push_back({"s" + std::to_string(i), number(random)});
-    students.insert(inserted.back());
+    ASSERT_TRUE(students.insert(inserted.back()));
   }
   std::vector<Student> expected(inserted.rbegin(), inserted.rend());
   std::stable_sort(expected.begin(), expected.end(),
@@ -167,7 +171,7 @@ TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
                            [&](const Student &m) { return m.number >= s.number; });
     if (random() % 2 == 0) {
       model.insert(at, s);
-      students.insert(s);
+      ASSERT_TRUE(students.insert(s));
     } else {
       bool found = at != model.end() && at->number == s.number;
       if (found) model.erase(at);
@@ -186,6 +190,6 @@ TEST(Insert, AnyLengthOfNameKeepsNineteenBytesAndDropsTheRest) {
   console.type(std::string(1 << 20, 'x') + " 4 2\n");
   students.list.insert();
   EXPECT_EQ(console.output(), kPrompts);
-  EXPECT_EQ(students.display(), std::string(19, 'x') + " / 4 // 2\n");
+  EXPECT_EQ(students.display(), std::string(namesize - 1, 'x') + " / 4 // 2\n");
   students.del(4);
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // Runs waitkey in a child process whose controlling terminal is the slave
-// side of pty, or that has none; returns the child's wait status.
+// side of pty, or that has none; returns its process id.
 pid_t startwaitkey(const char *pty) {
   pid_t pid = fork();
   if (pid != 0) return pid;

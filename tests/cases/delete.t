@@ -1,5 +1,4 @@
-# Deleting students by number. «text» is typed by the user, with Enter; MENU
-# stands for the menu, its last line the selection prompt.
+# Deleting students by number.
 
 === deleting from an empty register says nothing
 

@@ -1,6 +1,5 @@
 # Answers that are no number in range, standard input that ends early, and
-# names longer than the record holds. «text» is typed by the user, with Enter;
-# [eof] is the end of standard input; MENU stands for the menu.
+# names longer than the record holds.
 
 === a bad number or average is dropped whole and its prompt shown again
 

@@ -1,5 +1,4 @@
-# Inserting students and listing them. «text» is typed by the user, with
-# Enter; MENU stands for the menu, its last line the selection prompt.
+# Inserting students and listing them.
 
 === one answer at a time; the listing follows the choice on the prompt's line
 

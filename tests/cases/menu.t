@@ -1,5 +1,4 @@
-# The menu and the main loop. «text» is typed by the user, with Enter; MENU
-# stands for the menu as the first case shows it in full.
+# The menu and the main loop; the first case shows the menu in full.
 
 === the menu in full; choice 5 ends the run with status 1
 

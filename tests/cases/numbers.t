@@ -1,8 +1,6 @@
 # How numbers are read: the characters that fit the shape of the number asked
 # for, whatever C++ library the program is built with, and items that the end
-# of input cuts short. «text» is typed by the user, with Enter; «text»[eof] is
-# typed without Enter just before the end of input, and what the program
-# writes after it starts on the next line; MENU stands for the menu.
+# of input cuts short.
 
 === infinities, not-a-numbers and hexadecimal are not averages
 

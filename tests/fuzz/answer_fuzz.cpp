@@ -80,10 +80,10 @@ void checkname(const std::string &data, std::size_t from, std::size_t to, const 
   std::size_t start = data.find_first_not_of(blank, from);
   check(start != std::string::npos && start < to);
   const std::string word = data.substr(start, to - start);
-  if (word.find('\0') < 19) return;  // a zero byte ends the name as a string
+  if (word.find('\0') < namesize - 1) return;  // a zero byte ends the name as a string
   const std::size_t len = std::strlen(name);
-  check(len <= 19 && word.compare(0, len, name) == 0);
-  if (len < word.size()) check(len + charlength(word, len) > 19);
+  check(len < namesize && word.compare(0, len, name) == 0);
+  if (len < word.size()) check(len + charlength(word, len) >= namesize);
 }
 
 // Reads the whole input, each answer as the choice byte asks, and writes
@@ -94,7 +94,7 @@ std::string readall(const std::string &data, std::uint32_t seed, unsigned char c
   std::ostringstream log;
   for (int turn = 0;; ++turn) {
     int kind = (choices >> (turn % 4 * 2)) & 3;
-    char name[20];
+    char name[namesize];
     std::int32_t number = 0;
     float average = 0;
     std::size_t before = input.position();
