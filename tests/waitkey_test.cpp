@@ -65,10 +65,11 @@ TEST(Waitkey, ReturnsAtOnceWithoutATerminal) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// Any single key ends the wait, Ctrl-C included, without Enter and without
-// echo, and the terminal's settings are put back afterwards.
+// Any single key ends the wait, Ctrl-C and the flow-control keys Ctrl-S and
+// Ctrl-Q included, without Enter and without echo, and the terminal's
+// settings are put back afterwards.
 TEST(Waitkey, TakesOneKeyWithoutEchoAndRestoresTheTerminal) {
-  for (const char *key : {"x", "\x03"}) {
+  for (const char *key : {"x", "\x03", "\x13", "\x11"}) {
     Pty pty;
     ASSERT_GE(pty.slave, 0);
     termios before;
@@ -84,6 +85,7 @@ TEST(Waitkey, TakesOneKeyWithoutEchoAndRestoresTheTerminal) {
     termios after;
     ASSERT_EQ(tcgetattr(pty.master, &after), 0);
     EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
     EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]);
     fcntl(pty.master, F_SETFL, O_NONBLOCK);
     char echoed[16];
