@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <climits>
 #include <iostream>
 #include <memory>
 #include <streambuf>
@@ -150,7 +149,9 @@ class stdstreams {
   std::streambuf *oldout_ = nullptr;
 };
 
-unsigned clamp(std::size_t size) { return size < INT_MAX ? static_cast<unsigned>(size) : INT_MAX; }
+// The most that _read and _write are given at once.
+constexpr unsigned kMost = 1U << 30;
+unsigned clamp(std::size_t size) { return size < kMost ? static_cast<unsigned>(size) : kMost; }
 
 }  // namespace
 
