@@ -37,8 +37,8 @@ class stdstreams {
   std::streambuf *oldout_;
 };
 
-// Waits until fd is ready for events, after a read or write on a
-// non-blocking descriptor found it was not; false if that was another error.
+// Whether a read or write on fd that failed should be tried again: after a
+// signal, or on a non-blocking descriptor once it is ready for events.
 bool retry(int fd, short events) {
   if (errno == EINTR) return true;
   if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
