@@ -80,7 +80,10 @@ void onstop(int /*sig*/) {
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  (void)raise(SIGTSTP);  // stops here, unless the process group is orphaned
+  // Stops here, unless the process group is orphaned; raise returns once the
+  // program goes on, which cppcheck takes for a raise that never returns.
+  (void)raise(SIGTSTP);
+  // cppcheck-suppress unreachableCode
   handle(SIGTSTP, onstop, nullptr);
   tcsetattr(keytty, TCSANOW, &keyraw);
   errno = error;

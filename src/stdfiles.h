@@ -15,7 +15,7 @@ class stdinput : public std::streambuf {
   int_type underflow() override;
 
  private:
-  char buf_[4096];  // bytes read and not yet taken by the program
+  char buf_[4096]{};  // bytes read and not yet taken by the program
 };
 
 // Standard output, written when the buffer fills and on every flush.
@@ -30,7 +30,7 @@ class stdoutput : public std::streambuf {
  private:
   void drain();
 
-  char buf_[4096];  // bytes written by the program and not yet passed on
+  char buf_[4096]{};  // bytes written by the program and not yet passed on
 };
 
 // Says on standard error what could not be done and why, in one line, and

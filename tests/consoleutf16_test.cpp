@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,10 +174,10 @@ const Wellformed kTable[] = {
 };
 
 const Wellformed *rowof(unsigned char lead) {
-  for (const Wellformed &row : kTable) {
-    if (lead >= row.low[0] && lead <= row.high[0]) return &row;
-  }
-  return nullptr;
+  const Wellformed *row =
+      std::find_if(std::begin(kTable), std::end(kTable),
+                   [lead](const Wellformed &r) { return lead >= r.low[0] && lead <= r.high[0]; });
+  return row == std::end(kTable) ? nullptr : row;
 }
 
 // The UTF-16 that bytes should give: each well-formed sequence its

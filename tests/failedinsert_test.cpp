@@ -112,8 +112,8 @@ class Job {
     int tty = open(name, O_RDWR);
     if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(3);
     signal(SIGTTOU, SIG_IGN);
-    pid_t pid = fork();
-    if (pid == 0) {
+    pid_t child = fork();
+    if (child == 0) {
       setpgid(0, 0);
       for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
       // Only the terminal: the limit below counts every descriptor open.
@@ -128,10 +128,10 @@ class Job {
       execl(program, program, static_cast<char *>(nullptr));
       _exit(127);
     }
-    setpgid(pid, pid);
-    tcsetpgrp(tty, pid);
-    if (write(report, &pid, sizeof pid) != sizeof pid) _exit(4);
-    for (int status = 0; waitpid(pid, &status, WUNTRACED) == pid;) {
+    setpgid(child, child);
+    tcsetpgrp(tty, child);
+    if (write(report, &child, sizeof child) != sizeof child) _exit(4);
+    for (int status = 0; waitpid(child, &status, WUNTRACED) == child;) {
       if (write(report, &status, sizeof status) != sizeof status || !WIFSTOPPED(status)) break;
     }
     _exit(0);

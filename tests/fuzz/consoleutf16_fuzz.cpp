@@ -1,6 +1,7 @@
 // Fuzzes the Windows console's conversions in-process: random bytes as UTF-8
 // output and as UTF-16 input, each cut into random chunks.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -69,9 +70,7 @@ bool paired(const std::u16string &text) {
 }
 
 std::size_t replacements(const std::u16string &text) {
-  std::size_t n = 0;
-  for (char16_t unit : text) n += unit == 0xFFFD;
-  return n;
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\uFFFD'));
 }
 
 }  // namespace
