@@ -8,34 +8,12 @@
 
 #include <cerrno>
 #include <csignal>
-#include <iostream>
 #include <iterator>
 
 #include "console.h"
 #include "stdfiles.h"
 
 namespace {
-
-// Standard input and output through stdfiles while the program runs; the
-// old buffers come back, after a last flush, before the library's own
-// cleanup.
-class stdstreams {
- public:
-  stdstreams() : oldin_(std::cin.rdbuf(&input_)), oldout_(std::cout.rdbuf(&output_)) {}
-  ~stdstreams() {
-    std::cout.flush();
-    std::cin.rdbuf(oldin_);
-    std::cout.rdbuf(oldout_);
-  }
-  stdstreams(const stdstreams &) = delete;
-  stdstreams &operator=(const stdstreams &) = delete;
-
- private:
-  stdinput input_;
-  stdoutput output_;
-  std::streambuf *oldin_;
-  std::streambuf *oldout_;
-};
 
 // Whether a read or write on fd that failed should be tried again: after a
 // signal, or on a non-blocking descriptor once it is ready for events.
@@ -125,7 +103,11 @@ void readkey() {
 
 }  // namespace
 
-void openconsole() { static stdstreams streams; }
+void openconsole() {
+  static stdinput input;
+  static stdoutput output;
+  static stdstreams streams(&input, &output);
+}
 
 void waitkey() {
   keytty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);

@@ -9,7 +9,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <iostream>
 #include <memory>
 #include <streambuf>
 #include <string>
@@ -113,41 +112,17 @@ bool isconsole(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
-// The streams put in place of standard input and output while the program
-// runs, each a console's or a file's; the old ones come back, after a last
-// flush, before the library's own cleanup.
-class stdstreams {
- public:
-  stdstreams() {
-    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
-    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (isconsole(in)) {
-      input_ = std::make_unique<consolein>(in);
-    } else {
-      input_ = std::make_unique<stdinput>();
-    }
-    if (isconsole(out)) {
-      output_ = std::make_unique<consoleout>(out);
-    } else {
-      output_ = std::make_unique<stdoutput>();
-    }
-    oldin_ = std::cin.rdbuf(input_.get());
-    oldout_ = std::cout.rdbuf(output_.get());
-  }
-  ~stdstreams() {
-    std::cout.flush();
-    std::cin.rdbuf(oldin_);
-    std::cout.rdbuf(oldout_);
-  }
-  stdstreams(const stdstreams &) = delete;
-  stdstreams &operator=(const stdstreams &) = delete;
+// The buffer of standard input: the console's, or else a file's.
+std::unique_ptr<std::streambuf> inputfor(HANDLE in) {
+  if (isconsole(in)) return std::make_unique<consolein>(in);
+  return std::make_unique<stdinput>();
+}
 
- private:
-  std::unique_ptr<std::streambuf> input_;
-  std::unique_ptr<std::streambuf> output_;
-  std::streambuf *oldin_ = nullptr;
-  std::streambuf *oldout_ = nullptr;
-};
+// The buffer of standard output: the console's, or else a file's.
+std::unique_ptr<std::streambuf> outputfor(HANDLE out) {
+  if (isconsole(out)) return std::make_unique<consoleout>(out);
+  return std::make_unique<stdoutput>();
+}
 
 // The most that _read and _write are given at once.
 constexpr unsigned kMost = 1U << 30;
@@ -155,7 +130,11 @@ unsigned clamp(std::size_t size) { return size < kMost ? static_cast<unsigned>(s
 
 }  // namespace
 
-void openconsole() { static stdstreams streams; }
+void openconsole() {
+  static const std::unique_ptr<std::streambuf> input = inputfor(GetStdHandle(STD_INPUT_HANDLE));
+  static const std::unique_ptr<std::streambuf> output = outputfor(GetStdHandle(STD_OUTPUT_HANDLE));
+  static stdstreams streams(input.get(), output.get());
+}
 
 void waitkey() { _getch(); }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 stdinput::int_type stdinput::underflow() {
   long got = readstdin(buf_, sizeof buf_);
@@ -34,6 +35,15 @@ void stdoutput::drain() {
     at += done;
   }
   setp(buf_, buf_ + sizeof buf_);
+}
+
+stdstreams::stdstreams(std::streambuf *in, std::streambuf *out)
+    : oldin_(std::cin.rdbuf(in)), oldout_(std::cout.rdbuf(out)) {}
+
+stdstreams::~stdstreams() {
+  std::cout.flush();
+  std::cin.rdbuf(oldin_);
+  std::cout.rdbuf(oldout_);
 }
 
 void failed(const char *what, int error) {

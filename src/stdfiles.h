@@ -33,6 +33,21 @@ class stdoutput : public std::streambuf {
   char buf_[4096]{};  // bytes written by the program and not yet passed on
 };
 
+// Puts in and out in place of standard input's and output's buffers for as
+// long as it lives. Made as a static after the library's streams, it is gone
+// before their cleanup, so the old buffers come back after a last flush.
+class stdstreams {
+ public:
+  stdstreams(std::streambuf *in, std::streambuf *out);
+  ~stdstreams();
+  stdstreams(const stdstreams &) = delete;
+  stdstreams &operator=(const stdstreams &) = delete;
+
+ private:
+  std::streambuf *oldin_;
+  std::streambuf *oldout_;
+};
+
 // Says on standard error what could not be done and why, in one line, and
 // ends the run with status 2 without touching standard output again.
 [[noreturn]] void failed(const char *what, int error);
