@@ -21,9 +21,10 @@
 // Lines in square brackets say how the program is run: [stdin FILE] and
 // [stdout FILE] put a file in place of the pipe ([stdout closed]: a pipe
 // that nobody reads); [stderr] text is a line that standard error must show
-// (otherwise it must stay empty), after any output before it on its line; [ignore SIGPIPE] starts
-// the program with SIGPIPE ignored, where it is otherwise at its default; [killed SIGPIPE] ends the
-// case instead of [exit N]; [posix] leaves the case out for the Windows build.
+// (otherwise it must stay empty), after any output before it on its line;
+// [ignore SIGPIPE] starts the program with SIGPIPE ignored, where it is
+// otherwise at its default; [killed SIGPIPE] ends the case instead of
+// [exit N]; [posix] leaves the case out for the Windows build.
 //
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
@@ -46,6 +47,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -216,10 +218,11 @@ struct Child {
   int in = -1, out = -1, err = -1;
 };
 
-// Opens the file that replaces a pipe as the child's descriptor fd, or -1.
-int openfor(const std::string &path, int fd) {
-  if (path.empty()) return -1;
-  return open(path.c_str(), fd == 0 ? O_RDONLY : O_WRONLY);
+// The child's descriptor fd: the pipe's end, or the file that the case puts
+// in its place ("closed" keeps the pipe, which then has no reader).
+int childend(const std::string &file, int fd, int pipeend) {
+  if (file.empty() || file == "closed") return pipeend;
+  return open(file.c_str(), fd == 0 ? O_RDONLY : O_WRONLY);
 }
 
 bool spawn(const Case &c, char **argv, Child &child) {
@@ -227,30 +230,30 @@ bool spawn(const Case &c, char **argv, Child &child) {
   int out[2];
   int err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return false;
-  const int infile = openfor(c.stdinfile, 0);
-  const int outfile = c.stdoutfile == "closed" ? -1 : openfor(c.stdoutfile, 1);
-  if (!c.stdinfile.empty() && infile < 0) return false;
-  if (!c.stdoutfile.empty() && c.stdoutfile != "closed" && outfile < 0) return false;
-  if (c.stdoutfile == "closed") close(out[0]);  // no reader: writes find a closed pipe
+  const int input = childend(c.stdinfile, 0, in[0]);
+  const int output = childend(c.stdoutfile, 1, out[1]);
+  if (input < 0 || output < 0) return false;
+  // A file in place of a pipe leaves the parent's end of it unused; closed
+  // before the child starts, a pipe with no reader fails the first write.
+  if (input != in[0]) close(std::exchange(in[1], -1));
+  if (!c.stdoutfile.empty()) close(std::exchange(out[0], -1));
   child.pid = fork();
   if (child.pid < 0) return false;
   if (child.pid == 0) {
     // A session of its own: no controlling terminal for a key press to wait on.
     setsid();
     signal(SIGPIPE, c.ignorepipe ? SIG_IGN : SIG_DFL);
-    dup2(infile >= 0 ? infile : in[0], 0);
-    dup2(outfile >= 0 ? outfile : out[1], 1);
+    dup2(input, 0);
+    dup2(output, 1);
     dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1], infile, outfile}) close(fd);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1], input, output}) close(fd);
     execvp(argv[0], argv);
     std::perror(argv[0]);
     _exit(127);
   }
-  for (int fd : {in[0], out[1], err[1], infile, outfile}) close(fd);
-  child.in = infile >= 0 ? -1 : in[1];
-  if (infile >= 0) close(in[1]);
-  child.out = c.stdoutfile.empty() ? out[0] : -1;
-  if (outfile >= 0) close(out[0]);
+  for (int fd : {in[0], out[1], err[1], input, output}) close(fd);
+  child.in = in[1];
+  child.out = out[0];
   child.err = err[0];
   for (int fd : {child.in, child.out, child.err}) fcntl(fd, F_SETFL, O_NONBLOCK);
   return true;
