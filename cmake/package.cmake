@@ -8,6 +8,11 @@ if(NOT changes MATCHES "^students \\(${PROJECT_VERSION}\\) ")
                       "its first entry must be for version ${PROJECT_VERSION}")
 endif()
 
+# Folders made by the install are 0755 whatever the umask of whoever
+# installs; files have fixed modes already.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 if(WIN32)
   install(TARGETS students RUNTIME DESTINATION .)
   install(FILES README.md LICENSE DESTINATION .)
@@ -65,6 +70,12 @@ set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_STRIP_FILES ON)
 # Packages and cpack's work go in the build tree, wherever cpack is run from.
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+# The same bytes whoever builds the packages, whatever the umask (with
+# GNU tar, gzip and zip, as on Linux).
+if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
+  set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-modes.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-owners.cmake)
+endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackGenerator.cmake)
 configure_file(cmake/cpack-generator.cmake.in CPackGenerator.cmake @ONLY)
 

@@ -146,7 +146,7 @@ bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 
 // The length of the character at word[at]: a lead byte with all the
 // continuation bytes it announces, or else that one byte alone.
 std::size_t charlength(const char *word, std::size_t len, std::size_t at) {
-  std::size_t more = announced(word[at]);
+  const std::size_t more = announced(word[at]);
   if (at + more >= len) return 1;
   for (std::size_t i = 1; i <= more; ++i) {
     if (!continues(word[at + i])) return 1;
@@ -158,7 +158,7 @@ std::size_t charlength(const char *word, std::size_t len, std::size_t at) {
 std::size_t wholechars(const char *word, std::size_t len, std::size_t limit) {
   std::size_t end = 0;
   while (end < len) {
-    std::size_t next = end + charlength(word, len, end);
+    const std::size_t next = end + charlength(word, len, end);
     if (next > limit) break;
     end = next;
   }
@@ -188,13 +188,13 @@ bool readname(char (&name)[namesize]) {
   if (!skipspace()) return false;
   // The bytes that can be kept and the continuation bytes that may complete
   // the last of them.
-  char word[sizeof name + 2];
+  char word[sizeof name + 2] = {};
   std::size_t len = 0;
   std::streambuf *in = std::cin.rdbuf();
   for (int c = in->sgetc(); !endsitem(c); c = in->snextc()) {
     if (len < sizeof word) word[len++] = traits::to_char_type(c);
   }
-  std::size_t keep = wholechars(word, len, sizeof name - 1);
+  const std::size_t keep = wholechars(word, len, sizeof name - 1);
   std::memcpy(name, word, keep);
   name[keep] = '\0';
   return true;

@@ -8,7 +8,7 @@
 // item begins with the longest run of characters that fits the shape of the
 // number asked for; the character after them stays for the next read.
 
-enum class answer {
+enum class answer : std::uint8_t {
   ok,   // a number in range was read
   bad,  // the item was no number in range; it has been dropped
   end,  // standard input has ended

@@ -34,7 +34,7 @@ termios keyraw;  // as the wait sets them: one key, unseen, with no special mean
 const int kEnding[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 void handle(int sig, void (*handler)(int), struct sigaction *old) {
-  struct sigaction action {};
+  struct sigaction action = {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   sigaction(sig, &action, old);
@@ -51,7 +51,7 @@ void onending(int sig) {
 // A stop asked for at the terminal: the terminal as it was found while the
 // program is stopped, and raw again when it goes on.
 void onstop(int /*sig*/) {
-  int error = errno;
+  const int error = errno;
   tcsetattr(keytty, TCSANOW, &found);
   handle(SIGTSTP, SIG_DFL, nullptr);
   sigset_t stop;
@@ -69,7 +69,7 @@ void onstop(int /*sig*/) {
 
 // Continued after a stop that could not be caught: raw again.
 void oncontinue(int /*sig*/) {
-  int error = errno;
+  const int error = errno;
   tcsetattr(keytty, TCSANOW, &keyraw);
   errno = error;
 }
@@ -85,8 +85,8 @@ void readkey() {
   keyraw.c_cc[VMIN] = 1;
   keyraw.c_cc[VTIME] = 0;
   struct sigaction old[std::size(kEnding)];
-  struct sigaction oldstop {};
-  struct sigaction oldcontinue {};
+  struct sigaction oldstop = {};
+  struct sigaction oldcontinue = {};
   for (std::size_t i = 0; i < std::size(kEnding); ++i) handle(kEnding[i], onending, &old[i]);
   handle(SIGTSTP, onstop, &oldstop);
   handle(SIGCONT, oncontinue, &oldcontinue);
@@ -106,7 +106,7 @@ void readkey() {
 void openconsole() {
   static stdinput input;
   static stdoutput output;
-  static stdstreams streams(&input, &output);
+  static const stdstreams streams(&input, &output);
 }
 
 void waitkey() {
@@ -119,7 +119,7 @@ void waitkey() {
 
 long readstdin(char *buf, std::size_t size) {
   for (;;) {
-    ssize_t got = read(STDIN_FILENO, buf, size);
+    const ssize_t got = read(STDIN_FILENO, buf, size);
     if (got >= 0) return got;
     if (!retry(STDIN_FILENO, POLLIN)) return -1;
   }
@@ -127,7 +127,7 @@ long readstdin(char *buf, std::size_t size) {
 
 long writestdout(const char *buf, std::size_t size) {
   for (;;) {
-    ssize_t done = write(STDOUT_FILENO, buf, size);
+    const ssize_t done = write(STDOUT_FILENO, buf, size);
     if (done >= 0) return done;
     if (!retry(STDOUT_FILENO, POLLOUT)) return -1;
   }

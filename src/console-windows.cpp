@@ -68,26 +68,29 @@ class consoleout : public std::streambuf {
 
  protected:
   int_type overflow(int_type c) override {
-    if (!drain()) return traits_type::eof();
+    drain();
     if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
     *pptr() = traits_type::to_char_type(c);
     pbump(1);
     return c;
   }
 
-  int sync() override { return drain() ? 0 : -1; }
+  int sync() override {
+    drain();
+    return 0;
+  }
 
  private:
   // Writes what the program has put out so far, but for a character that is
-  // not yet whole.
-  bool drain() {
+  // not yet whole. A write that fails ends the run, so both always succeed.
+  void drain() {
     std::u16string wide;
     text_.add(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())), wide);
     setp(buf_, buf_ + sizeof buf_);
-    return write(wide);
+    write(wide);
   }
 
-  bool write(const std::u16string &text) {
+  void write(const std::u16string &text) {
     std::wstring wide(text.begin(), text.end());
     const wchar_t *at = wide.data();
     auto left = static_cast<DWORD>(wide.size());
@@ -99,7 +102,6 @@ class consoleout : public std::streambuf {
       at += done;
       left -= done;
     }
-    return true;
   }
 
   HANDLE console_;
@@ -133,7 +135,7 @@ unsigned clamp(std::size_t size) { return size < kMost ? static_cast<unsigned>(s
 void openconsole() {
   static const std::unique_ptr<std::streambuf> input = inputfor(GetStdHandle(STD_INPUT_HANDLE));
   static const std::unique_ptr<std::streambuf> output = outputfor(GetStdHandle(STD_OUTPUT_HANDLE));
-  static stdstreams streams(input.get(), output.get());
+  static const stdstreams streams(input.get(), output.get());
 }
 
 void waitkey() { _getch(); }

@@ -40,7 +40,7 @@ void pututf16(char32_t code, std::u16string &text) {
 }  // namespace
 
 void wideinput::add(std::u16string_view chunk, std::string &bytes) {
-  for (char16_t unit : chunk) {
+  for (const char16_t unit : chunk) {
     if (ended_) return;
     take(unit, bytes);
   }
@@ -48,7 +48,7 @@ void wideinput::add(std::u16string_view chunk, std::string &bytes) {
 
 void wideinput::take(char16_t unit, std::string &bytes) {
   if (high_ != 0) {
-    char16_t high = high_;
+    const char16_t high = high_;
     high_ = 0;
     if (islow(unit)) {
       pututf8(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00), bytes);
@@ -79,7 +79,7 @@ void wideinput::finish(std::string &bytes) {
 }
 
 void wideoutput::add(std::string_view bytes, std::u16string &text) {
-  for (char byte : bytes) take(static_cast<unsigned char>(byte), text);
+  for (const char byte : bytes) take(static_cast<unsigned char>(byte), text);
 }
 
 void wideoutput::take(unsigned char byte, std::u16string &text) {

@@ -7,7 +7,7 @@
 #include <iostream>
 
 stdinput::int_type stdinput::underflow() {
-  long got = readstdin(buf_, sizeof buf_);
+  const long got = readstdin(buf_, sizeof buf_);
   if (got < 0) failed("read the input", errno);
   if (got == 0) return traits_type::eof();
   setg(buf_, buf_, buf_ + got);
@@ -30,7 +30,7 @@ int stdoutput::sync() {
 void stdoutput::drain() {
   const char *at = pbase();
   while (at < pptr()) {
-    long done = writestdout(at, static_cast<std::size_t>(pptr() - at));
+    const long done = writestdout(at, static_cast<std::size_t>(pptr() - at));
     if (done <= 0) failed("write the output", done < 0 ? errno : EIO);
     at += done;
   }

@@ -4,20 +4,17 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <limits>
-#include <new>
 #include <streambuf>
 #include <string>
 #include <vector>
 
+#include "countednew.h"
 #include "stringio.h"
 
 namespace {
-
-std::size_t allocated = 0;  // bytes taken with operator new so far
 
 template <typename T>
 struct NumberCase {
@@ -57,14 +54,6 @@ void expectreads(const Cases &cases) {
 }
 
 }  // namespace
-
-void *operator new(std::size_t size) {
-  allocated += size;
-  if (void *p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t /*size*/) noexcept { std::free(p); }
 
 TEST(Readnumber, IntegersAreASignAndDigitsThatFit32Bits) {
   const std::string longest = std::string(254, '0') + "1";  // 255 characters
@@ -119,6 +108,8 @@ TEST(Readnumber, AveragesAreDecimalsFiniteAsFloats) {
   expectreads(cases);
 }
 
+namespace {
+
 // The exact decimal of m * 2^-e: the digits of m * 5^e with the point e
 // digits from the right.
 std::string exactdecimal(std::uint64_t m, int e) {
@@ -126,8 +117,8 @@ std::string exactdecimal(std::uint64_t m, int e) {
   for (int i = 0; i < e; ++i) {
     int carry = 0;
     for (auto at = digits.rbegin(); at != digits.rend(); ++at) {
-      int d = (*at - '0') * 5 + carry;
-      *at = static_cast<char>('0' + d % 10);
+      const int d = ((*at - '0') * 5) + carry;
+      *at = static_cast<char>('0' + (d % 10));
       carry = d / 10;
     }
     if (carry != 0) digits.insert(digits.begin(), static_cast<char>('0' + carry));
@@ -138,16 +129,18 @@ std::string exactdecimal(std::uint64_t m, int e) {
   return digits;
 }
 
+}  // namespace
+
 // A decimal exactly halfway between two floats rounds to the one whose last
 // bit is zero, whatever C library the build has.
 TEST(Readnumber, AveragesHalfwayBetweenTwoFloatsRoundToTheEvenOne) {
   std::vector<NumberCase<float>> cases;
   for (const char *sign : {"", "-"}) {
-    float side = *sign == '-' ? -1.0F : 1.0F;
+    const float side = *sign == '-' ? -1.0F : 1.0F;
     // Between the subnormals (2^k - 1) and 2^k times 2^-149, and from the
     // largest subnormal to the smallest normal float.
     for (int k = 1; k <= 23; ++k) {
-      std::uint64_t twice = (std::uint64_t{1} << (k + 1)) - 1;
+      const std::uint64_t twice = (std::uint64_t{1} << (k + 1)) - 1;
       cases.push_back(
           {sign + exactdecimal(twice, 150), answer::ok, side * std::ldexp(1.0F, k - 149), ""});
     }
@@ -192,7 +185,7 @@ class Digits : public std::streambuf {
       setg(tail, tail, tail + std::strlen(tail_));
       tail_ = nullptr;
     } else {
-      std::size_t n = left_ < sizeof chunk_ ? left_ : sizeof chunk_;
+      const std::size_t n = left_ < sizeof chunk_ ? left_ : sizeof chunk_;
       std::memset(chunk_, '7', n);
       setg(chunk_, chunk_, chunk_ + n);
       left_ -= n;
@@ -212,10 +205,10 @@ TEST(Readnumber, AnItemOfMegabytesOfDigitsIsRefusedInFixedMemory) {
   Digits digits(8 << 20);
   std::streambuf *old = std::cin.rdbuf(&digits);
   float average = 0;
-  std::size_t before = allocated;
-  answer first = readnumber(average);
-  std::size_t used = allocated - before;
-  answer second = readnumber(average);
+  const std::size_t before = allocated;
+  const answer first = readnumber(average);
+  const std::size_t used = allocated - before;
+  const answer second = readnumber(average);
   std::cin.rdbuf(old);
   EXPECT_EQ(first, answer::bad);
   EXPECT_EQ(used, 0U);
@@ -309,7 +302,7 @@ TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
     for (std::size_t missing = 0; missing <= l.announced; ++missing) {
       std::string sequence(1, static_cast<char>(l.lead));
       for (std::size_t i = 1; i <= 3; ++i) sequence += i == missing ? 'y' : '\x80';
-      for (std::size_t end : {kept - 1, kept, kept + 1}) {
+      for (const std::size_t end : {kept - 1, kept, kept + 1}) {
         const std::string prefix(end - length, 'a');
         const std::string input = prefix + sequence + "zz";
         std::string expected = input.substr(0, kept);

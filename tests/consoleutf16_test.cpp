@@ -13,7 +13,7 @@ namespace {
 // Shows UTF-16 as hexadecimal code units, for failure messages.
 std::string hex(const std::u16string &text) {
   std::string out;
-  for (char16_t unit : text) {
+  for (const char16_t unit : text) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04X ", static_cast<unsigned>(unit));
     out += digits;
@@ -254,8 +254,8 @@ TEST(Consoleutf16, EveryIllFormedSequenceGivesOneReplacementPerMaximalSubpart) {
   }
   for (const Wellformed &row : kTable) {
     if (row.length < 3) continue;
-    for (unsigned char lead : {row.low[0], row.high[0]}) {
-      for (unsigned char second : {row.low[1], row.high[1]}) {
+    for (const unsigned char lead : {row.low[0], row.high[0]}) {
+      for (const unsigned char second : {row.low[1], row.high[1]}) {
         for (int third = 0; third < 256; ++third) {
           inputs.push_back({char(lead), char(second), char(third)});
         }
@@ -272,7 +272,7 @@ TEST(Consoleutf16, EveryIllFormedSequenceGivesOneReplacementPerMaximalSubpart) {
   for (const std::string &bytes : inputs) {
     if (writeout(bytes, 0) == expected(bytes)) continue;
     std::string shown;
-    for (char b : bytes) shown += std::to_string(static_cast<unsigned char>(b)) + " ";
+    for (const char b : bytes) shown += std::to_string(static_cast<unsigned char>(b)) + " ";
     ADD_FAILURE() << "bytes " << shown << "gave " << hex(writeout(bytes, 0)) << "not "
                   << hex(expected(bytes));
     if (++faults == 10) break;

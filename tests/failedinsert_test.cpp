@@ -28,7 +28,7 @@ class Job {
   explicit Job(int files = 0) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
-    std::string name = ptsname(master_);
+    const std::string name = ptsname(master_);
     int report[2];
     if (pipe(report) != 0) return;
     leader_ = fork();
@@ -109,7 +109,7 @@ class Job {
   // The session's leader: starts the program in the foreground and reports.
   [[noreturn]] static void lead(const char *name, int report, int files) {
     setsid();
-    int tty = open(name, O_RDWR);
+    const int tty = open(name, O_RDWR);
     if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(3);
     signal(SIGTTOU, SIG_IGN);
     pid_t child = fork();
@@ -118,10 +118,10 @@ class Job {
       for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
       // Only the terminal: the limit below counts every descriptor open.
       for (int fd = 3; fd < 1024; ++fd) close(fd);
-      rlimit none{0, 0};
+      const rlimit none{0, 0};
       setrlimit(RLIMIT_CORE, &none);
       if (files > 0) {
-        rlimit few{static_cast<rlim_t>(files), static_cast<rlim_t>(files)};
+        const rlimit few{static_cast<rlim_t>(files), static_cast<rlim_t>(files)};
         setrlimit(RLIMIT_NOFILE, &few);
       }
       signal(SIGTTOU, SIG_DFL);
@@ -162,7 +162,7 @@ TEST(Failedinsert, ShowsFailedThenAnyKeyEndsTheWaitAndTypedAnswersStay) {
   EXPECT_TRUE(job.shows(" Do not find any student!")) << "Ctrl-S did not end the wait";
   EXPECT_TRUE(job.asfound());
   job.type("5\n");
-  int status = job.state();
+  const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
@@ -180,21 +180,21 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
     ASSERT_EQ(job.occurrences(" Failed!!!"), failure) << "failure " << failure << " did not wait";
     job.type("x");
   }
-  int status = job.state();
+  const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
 // A signal that ends the program during the wait leaves the terminal as it
 // was found, and the program dies of that signal.
 TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     Job job;
     ASSERT_GT(job.pid(), 0);
     job.type("1\n");
     ASSERT_TRUE(job.shows(" Failed!!!"));
     ASSERT_TRUE(job.echoes(false));
     kill(job.pid(), sig);
-    int status = job.state();
+    const int status = job.state();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig) << ": " << status;
     EXPECT_TRUE(job.asfound()) << strsignal(sig);
   }
@@ -223,7 +223,7 @@ TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued)
   job.type("x");
   EXPECT_TRUE(job.echoes(true));
   job.type("5\n");
-  int status = job.state();
+  const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
   EXPECT_TRUE(job.asfound());
 }

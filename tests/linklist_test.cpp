@@ -36,7 +36,7 @@ class Register {
  public:
   explicit Register(Console &console) : console_(console) {}
   ~Register() {
-    for (std::int32_t n : numbers_) list.del(n);
+    for (const std::int32_t n : numbers_) list.del(n);
     console_.output();
   }
   Register(const Register &) = delete;
@@ -48,7 +48,7 @@ class Register {
     console_.type(s.name + " " + std::to_string(s.number) + " 0\n");
     list.insert();
     numbers_.push_back(s.number);
-    std::string shown = console_.output();
+    const std::string shown = console_.output();
     if (shown == kPrompts) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "inserting " << s.name << " showed \"" << shown << "\"";
   }
@@ -86,7 +86,7 @@ TEST(Insert, FailedAllocationWaitsForAKeyAndLeavesListAndInputAlone) {
   Console console;
   Register students(console);
   ASSERT_TRUE(students.insert({"Ann", 5}));
-  int before = keypresses;
+  const int before = keypresses;
   console.type("Ben 7 3\n");
   failrecords = true;
   students.list.insert();
@@ -173,7 +173,7 @@ TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
       model.insert(at, s);
       ASSERT_TRUE(students.insert(s));
     } else {
-      bool found = at != model.end() && at->number == s.number;
+      const bool found = at != model.end() && at->number == s.number;
       if (found) model.erase(at);
       students.del(s.number);
       EXPECT_EQ(console.output(),

@@ -99,8 +99,14 @@ std::string unescape(const std::string &typed) {
       out += typed[i];
       continue;
     }
-    char c = typed[++i];
-    out += c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    const char c = typed[++i];
+    if (c == 't') {
+      out += '\t';
+    } else if (c == 'r') {
+      out += '\r';
+    } else {
+      out += c;
+    }
   }
   return out;
 }
@@ -108,7 +114,7 @@ std::string unescape(const std::string &typed) {
 // The text with each line end as CR LF.
 std::string crlf(const std::string &text) {
   std::string out;
-  for (char ch : text) out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  for (const char ch : text) out += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
   return out;
 }
 
@@ -116,14 +122,14 @@ std::string crlf(const std::string &text) {
 void addline(Case &c, std::string line, const Options &opt) {
   const std::string eol = opt.windows ? "\r\n" : "\n";
   const std::string eof = "[eof]";
-  bool ends = endswith(line, eof);
+  const bool ends = endswith(line, eof);
   if (ends) line.resize(line.size() - eof.size());
   const std::string open = "\xC2\xAB";   // «
   const std::string close = "\xC2\xBB";  // »
-  std::size_t mark = line.rfind(open);
+  const std::size_t mark = line.rfind(open);
   if (endswith(line, close) && mark != std::string::npos) {
     c.output += line.substr(0, mark);
-    std::string typed =
+    const std::string typed =
         line.substr(mark + open.size(), line.size() - mark - open.size() - close.size());
     // Typed text right before the end of input has no Enter after it.
     c.inputs.push_back({c.output.size(), unescape(typed) + (ends ? "" : "\n"), false});
@@ -143,7 +149,7 @@ bool directive(Case &c, const std::string &line) {
   } else if (line.compare(0, 8, "[stdout ") == 0 && line.back() == ']') {
     c.stdoutfile = after("[stdout ");
   } else if (line.find("[stderr] ") != std::string::npos) {
-    std::size_t at = line.find("[stderr] ");
+    const std::size_t at = line.find("[stderr] ");
     c.output += line.substr(0, at);
     c.errors += line.substr(at + 9) + "\n";
   } else if (line == "[ignore SIGPIPE]") {
@@ -190,7 +196,7 @@ bool parse(const char *path, const Options &opt, std::vector<Case> &cases) {
 // Shows bytes with the line ends kept and other control bytes escaped.
 std::string visible(const std::string &s) {
   std::string out = "  |";
-  for (char ch : s) {
+  for (const char ch : s) {
     auto c = static_cast<unsigned char>(ch);
     if (c == '\n') {
       out += "\\n\n  |";
@@ -246,16 +252,16 @@ bool spawn(const Case &c, char **argv, Child &child) {
     dup2(input, 0);
     dup2(output, 1);
     dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1], input, output}) close(fd);
+    for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1], input, output}) close(fd);
     execvp(argv[0], argv);
     std::perror(argv[0]);
     _exit(127);
   }
-  for (int fd : {in[0], out[1], err[1], input, output}) close(fd);
+  for (const int fd : {in[0], out[1], err[1], input, output}) close(fd);
   child.in = in[1];
   child.out = out[0];
   child.err = err[0];
-  for (int fd : {child.in, child.out, child.err}) fcntl(fd, F_SETFL, O_NONBLOCK);
+  for (const int fd : {child.in, child.out, child.err}) fcntl(fd, F_SETFL, O_NONBLOCK);
   return true;
 }
 
@@ -268,7 +274,7 @@ class Session {
     auto due = clock::now() + std::chrono::seconds(opt_.timeout);
     while (child_.out >= 0 || child_.err >= 0) {
       if (diverged()) return "the output differs from the expected output";
-      bool moved = step();
+      const bool moved = step();
       if (moved) due = clock::now() + std::chrono::seconds(opt_.timeout);
       if (clock::now() > due) return timeoutreason();
     }
@@ -310,7 +316,7 @@ class Session {
 
   static bool drain(int &fd, std::string &into) {
     char buf[4096];
-    ssize_t n = read(fd, buf, sizeof buf);
+    const ssize_t n = read(fd, buf, sizeof buf);
     if (n > 0) {
       into.append(buf, static_cast<std::size_t>(n));
       return true;
@@ -327,7 +333,8 @@ class Session {
       closeinput();
       return true;
     }
-    ssize_t n = write(child_.in, input.bytes.data() + written_, input.bytes.size() - written_);
+    const ssize_t n =
+        write(child_.in, input.bytes.data() + written_, input.bytes.size() - written_);
     if (n < 0 && errno == EPIPE) {
       closeinput();  // the program has ended before reading everything
       return true;
@@ -383,9 +390,9 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   Session session(c, opt, child);
   std::string problem = session.run();
   if (!problem.empty()) kill(child.pid, SIGKILL);
-  int status = finish(child.pid, opt.timeout);
-  bool ended = c.killed ? WIFSIGNALED(status) && WTERMSIG(status) == c.status
-                        : WIFEXITED(status) && WEXITSTATUS(status) == c.status;
+  const int status = finish(child.pid, opt.timeout);
+  const bool ended = c.killed ? WIFSIGNALED(status) && WTERMSIG(status) == c.status
+                              : WIFEXITED(status) && WEXITSTATUS(status) == c.status;
   if (problem.empty() && !ended)
     problem =
         "expected " + describe(c.killed ? c.status : c.status << 8) + ", got " + describe(status);
@@ -395,7 +402,7 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
     problem = "standard error differs from the expected:\n" + visible(errors);
   if (problem.empty()) return true;
   std::cout << path << ":" << c.line << ": FAILED: " << c.title << "\n  " << problem << "\n";
-  std::size_t at = firstdiff(session.output(), c.output);
+  const std::size_t at = firstdiff(session.output(), c.output);
   std::cout << "first difference at byte " << at << "\nexpected:\n"
             << visible(c.output) << "\ngot:\n"
             << visible(session.output()) << "\n";
@@ -416,7 +423,7 @@ int main(int argc, char **argv) {
   Options opt;
   int i = 1;
   for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
-    std::string flag = argv[i];
+    const std::string flag = argv[i];
     if (flag == "--script") {
       opt.script = true;
     } else if (flag == "--windows") {

@@ -15,11 +15,11 @@ namespace {
 // Runs waitkey in a child process whose controlling terminal is the slave
 // side of pty, or that has none; returns its process id.
 pid_t startwaitkey(const char *pty) {
-  pid_t pid = fork();
+  const pid_t pid = fork();
   if (pid != 0) return pid;
   setsid();
   if (pty != nullptr) {
-    int tty = open(pty, O_RDWR);
+    const int tty = open(pty, O_RDWR);
     if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(3);
   }
   alarm(10);
@@ -60,7 +60,7 @@ struct Pty {
 }  // namespace
 
 TEST(Waitkey, ReturnsAtOnceWithoutATerminal) {
-  int status = waitfor(startwaitkey(nullptr));
+  const int status = waitfor(startwaitkey(nullptr));
   ASSERT_TRUE(WIFEXITED(status)) << "waitkey did not return";
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
@@ -70,15 +70,15 @@ TEST(Waitkey, ReturnsAtOnceWithoutATerminal) {
 // settings are put back afterwards.
 TEST(Waitkey, TakesOneKeyWithoutEchoAndRestoresTheTerminal) {
   for (const char *key : {"x", "\x03", "\x13", "\x11"}) {
-    Pty pty;
+    const Pty pty;
     ASSERT_GE(pty.slave, 0);
     termios before;
     ASSERT_EQ(tcgetattr(pty.master, &before), 0);
-    pid_t child = startwaitkey(pty.name.c_str());
+    const pid_t child = startwaitkey(pty.name.c_str());
     for (int tries = 0; echoing(pty.master) && tries < 500; ++tries) usleep(10000);
     ASSERT_FALSE(echoing(pty.master)) << "echo was never switched off";
     ASSERT_EQ(write(pty.master, key, 1), 1);
-    int status = waitfor(child);
+    const int status = waitfor(child);
     ASSERT_TRUE(WIFEXITED(status)) << "waitkey did not return for key " << int{key[0]};
     EXPECT_EQ(WEXITSTATUS(status), 0);
 

@@ -97,6 +97,8 @@ std::string readall(const std::string &data, std::uint32_t seed, unsigned char c
     char name[namesize];
     std::int32_t number = 0;
     float average = 0;
+    // Where the read began; taken before the read moves it.
+    // cppcheck-suppress variableScope
     std::size_t before = input.position();
     counting = true;
     answer got = kind == 0   ? (readname(name) ? answer::ok : answer::end)
