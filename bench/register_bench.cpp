@@ -50,6 +50,12 @@ std::vector<std::int32_t> ascending(std::size_t n) {
   return numbers;
 }
 
+std::vector<std::int32_t> descending(std::size_t n) {
+  std::vector<std::int32_t> numbers = ascending(n);
+  std::reverse(numbers.begin(), numbers.end());
+  return numbers;
+}
+
 std::vector<std::int32_t> shuffled(std::size_t n) {
   std::vector<std::int32_t> numbers = ascending(n);
   std::shuffle(numbers.begin(), numbers.end(), std::mt19937(42));
@@ -96,9 +102,15 @@ void InsertRandom(benchmark::State &state) {
   insertall(state, shuffled(static_cast<std::size_t>(state.range(0))));
 }
 
-// Ascending numbers: every search walks the whole ring to its end.
+// Ascending numbers, as a class is entered from its list: each one belongs
+// after the last record, which the search sees without a walk.
 void InsertAscending(benchmark::State &state) {
   insertall(state, ascending(static_cast<std::size_t>(state.range(0))));
+}
+
+// Descending numbers: each one belongs before the first record.
+void InsertDescending(benchmark::State &state) {
+  insertall(state, descending(static_cast<std::size_t>(state.range(0))));
 }
 
 // Deletes every student in random order, so the ring shrinks from n to 0.
@@ -131,6 +143,32 @@ linklist &unchanging(std::size_t n) {
   return made.first->second;
 }
 
+// A register of n students numbered 0 to n - 1, inserted in that order, built
+// once for the benchmarks that leave it as it is.
+linklist &ordered(std::size_t n) {
+  static std::map<std::size_t, linklist> lists;
+  auto made = lists.try_emplace(n);
+  if (made.second) fill(made.first->second, ascending(n));
+  return made.first->second;
+}
+
+// Deletes numbers that are not there, each the given side of every number
+// present: above the largest, or below the smallest.
+void deleteoutside(benchmark::State &state, bool above) {
+  const auto n = static_cast<std::int32_t>(state.range(0));
+  linklist &list = ordered(static_cast<std::size_t>(n));
+  Console console("");
+  std::int32_t step = 0;
+  for (auto _ : state) {
+    const std::int32_t away = 1 + step++ % 1000;
+    list.del(above ? n - 1 + away : -away);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void DeleteAbove(benchmark::State &state) { deleteoutside(state, true); }
+void DeleteBelow(benchmark::State &state) { deleteoutside(state, false); }
+
 // Odd numbers spread over the whole register, none of them there.
 void DeleteAbsent(benchmark::State &state) {
   const auto n = static_cast<std::int64_t>(state.range(0));
@@ -151,8 +189,14 @@ void Display(benchmark::State &state) {
 }  // namespace
 
 BENCHMARK(InsertRandom)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertAscending)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertAscending)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertDescending)
+    ->RangeMultiplier(10)
+    ->Range(100, 1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(DeleteRandom)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteAbove)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeleteBelow)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeleteAbsent)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Display)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
 

@@ -11,11 +11,14 @@ int linklist::seradd(std::int32_t num) {
   temp = first;
   prev = last;
   if (first == nullptr) return -2;
+  // last holds the largest number, so a larger one belongs after it, found
+  // without a walk; a class entered in order of number takes this path.
+  if (num > last->numstud) return -1;
+  // Otherwise the walk stops at last at the latest.
   while (temp->numstud < num) {
     ++count;
     prev = temp;
     temp = temp->next;
-    if (temp == first) return -1;
   }
   return count - 1;
 }
@@ -74,10 +77,13 @@ void linklist::del(std::int32_t no) {
   stud *curstud = first;
   stud *pred = last;  // the record before curstud
   // The ring is in order, so no record past the first number not below no
-  // can match.
-  while (curstud->numstud < no && curstud != last) {
-    pred = curstud;
-    curstud = curstud->next;
+  // can match, and the walk stops at last at the latest. A number above
+  // last's, the largest, matches none: the first record answers it.
+  if (no <= last->numstud) {
+    while (curstud->numstud < no) {
+      pred = curstud;
+      curstud = curstud->next;
+    }
   }
   if (curstud->numstud != no) {
     std::cout << "\n The number student is not here!";

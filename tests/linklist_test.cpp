@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <new>
 #include <random>
 #include <string>
@@ -16,6 +17,9 @@
 namespace {
 
 bool failrecords = false;  // the next record allocations fail
+
+constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
 const char kPrompts[] = "\n Insert neme :\n insert number student :\n Insert ave :";
 
@@ -123,8 +127,9 @@ TEST(Seradd, FindsThePlaceAndTheRecordsAroundIt) {
     int pos;
     const char *temp, *prev;
   } cases[] = {
-      {5, 0, "A", "C"},  {10, 0, "A", "C"}, {15, 1, "B", "A"},  {20, 1, "B", "A"},
-      {25, 2, "C", "B"}, {30, 2, "C", "B"}, {35, -1, "A", "C"},
+      {kLeast, 0, "A", "C"}, {5, 0, "A", "C"},   {10, 0, "A", "C"},
+      {15, 1, "B", "A"},     {20, 1, "B", "A"},  {25, 2, "C", "B"},
+      {30, 2, "C", "B"},     {31, -1, "A", "C"}, {kMost, -1, "A", "C"},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(students.list.seradd(c.num), c.pos) << "number " << c.num;
@@ -158,7 +163,9 @@ TEST(Insert, ManyRandomInsertionsListSortedNewestFirstAmongEquals) {
 }
 
 // Deletions of every shape, each followed by more insertions and deletions
-// that rely on the links it repaired, checked against a plain vector.
+// that rely on the links it repaired, checked against a plain vector. A
+// quarter of the numbers are the largest present or just above it, which
+// both operations answer without a walk.
 TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
   Console console;
   Register students(console);
@@ -167,6 +174,7 @@ TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
   std::uniform_int_distribution<std::int32_t> number(0, 30);
   for (int i = 0; i < 4000; ++i) {
     Student s{"s" + std::to_string(i), number(random)};
+    if (!model.empty() && random() % 4 == 0) s.number = model.back().number + s.number % 3;
     auto at = std::find_if(model.begin(), model.end(),
                            [&](const Student &m) { return m.number >= s.number; });
     if (random() % 2 == 0) {
