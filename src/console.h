@@ -13,8 +13,19 @@
 void openconsole();
 
 // Waits for one key press read straight from the console, not from standard
-// input: no echo and no Enter needed, and answers already typed stay for the
-// reads after it. Returns at once when there is no console to read from.
+// input: no echo and no Enter needed. A key is all the bytes it sends: one
+// character, or Esc and what follows it for Alt, the arrows and the
+// function keys (at a Windows console, _getch's two codes). Answers that
+// standard input has already read stay for the reads after it; a line typed
+// ahead after the one being read is still with the console, so its first
+// key ends the wait, as it does for _getch, and the rest of it stays.
+// Returns at once when there is no console to read from.
+//
+// At a POSIX terminal, a wait reached in the background stops the program
+// until it is brought to the foreground. A signal that would end the
+// program ends it with the terminal as found; a stop gives the terminal
+// back until the program goes on; a signal ignored at the start stays
+// ignored.
 void waitkey();
 
 #endif

@@ -7,9 +7,13 @@
 #include <iostream>
 
 stdinput::int_type stdinput::underflow() {
+  if (ended_) return traits_type::eof();
   const long got = readstdin(buf_, sizeof buf_);
   if (got < 0) failed("read the input", errno);
-  if (got == 0) return traits_type::eof();
+  if (got == 0) {
+    ended_ = true;
+    return traits_type::eof();
+  }
   setg(buf_, buf_, buf_ + got);
   return traits_type::to_int_type(buf_[0]);
 }

@@ -9,13 +9,15 @@
 // and ends the run at once instead of passing for the end of input or going
 // unnoticed.
 
-// Standard input, read a buffer at a time.
+// Standard input, read a buffer at a time. Once it has ended it stays
+// ended, as C's streams do: a terminal that gave one end is not read again.
 class stdinput : public std::streambuf {
  protected:
   int_type underflow() override;
 
  private:
-  char buf_[4096]{};  // bytes read and not yet taken by the program
+  char buf_[4096]{};    // bytes read and not yet taken by the program
+  bool ended_ = false;  // a read has met the end of input
 };
 
 // Standard output, written when the buffer fills and on every flush.

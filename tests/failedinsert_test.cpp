@@ -11,28 +11,40 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 const char *program = FAILING_PROGRAM;  // the program built with norecords.cpp
 
-// The program in the foreground of a terminal of its own, in a process
-// group of its own whose parent, the session's leader, reports each change
-// of its state on a pipe.
+// How a job is started.
+struct Start {
+  int files = 0;             // the most descriptors it may have open, if not 0
+  const char *input = "";    // its standard input, if not the terminal
+  bool background = false;   // started in the background, as with &
+  std::vector<int> ignored;  // signals it starts with ignored, as under nohup
+};
+
+// The program at a terminal of its own, in a process group of its own whose
+// parent, the session's leader, acts as a shell: it starts the program in
+// the foreground or the background, reports each change of its state on a
+// pipe, and brings it to the foreground when asked.
 class Job {
  public:
-  explicit Job(int files = 0) {
+  explicit Job(const Start &start = {}) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
     const std::string name = ptsname(master_);
     int report[2];
     if (pipe(report) != 0) return;
     leader_ = fork();
-    if (leader_ == 0) lead(name.c_str(), report[1], files);
+    if (leader_ == 0) lead(name.c_str(), report[1], start);
     close(report[1]);
     report_ = report[0];
     if (read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
@@ -49,6 +61,9 @@ class Job {
   Job &operator=(const Job &) = delete;
 
   pid_t pid() const { return pid_; }
+
+  // Brings the job to the foreground and lets it go on, as fg does.
+  void foreground() const { kill(leader_, SIGUSR1); }
 
   void type(const std::string &keys) const {
     ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
@@ -80,6 +95,12 @@ class Job {
            now.c_iflag == found_.c_iflag && now.c_cc[VMIN] == found_.c_cc[VMIN];
   }
   void restore() { tcsetattr(master_, TCSANOW, &found_); }
+  // Sets the terminal as a line-editing shell has it: no echo, no lines.
+  void editing() const {
+    termios t = found_;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    tcsetattr(master_, TCSANOW, &t);
+  }
   // The next change of the program's state that the leader reports.
   int state() {
     pollfd ready{report_, POLLIN, 0};
@@ -106,36 +127,60 @@ class Job {
     for (ssize_t n; (n = read(master_, buf, sizeof buf)) > 0;) screen_.append(buf, n);
   }
 
-  // The session's leader: starts the program in the foreground and reports.
-  [[noreturn]] static void lead(const char *name, int report, int files) {
+  // The session's leader: starts the program and reports; SIGUSR1 asks it
+  // to bring the program to the foreground.
+  [[noreturn]] static void lead(const char *name, int report, const Start &start) {
     setsid();
     const int tty = open(name, O_RDWR);
     if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(3);
     signal(SIGTTOU, SIG_IGN);
+    int input[2];
+    if (pipe(input) != 0) _exit(3);
+    const std::size_t length = std::strlen(start.input);
+    if (write(input[1], start.input, length) != static_cast<ssize_t>(length)) _exit(3);
+    close(input[1]);
     pid_t child = fork();
     if (child == 0) {
       setpgid(0, 0);
       for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
+      if (length > 0) dup2(input[0], 0);
       // Only the terminal: the limit below counts every descriptor open.
       for (int fd = 3; fd < 1024; ++fd) close(fd);
       const rlimit none{0, 0};
       setrlimit(RLIMIT_CORE, &none);
-      if (files > 0) {
-        const rlimit few{static_cast<rlim_t>(files), static_cast<rlim_t>(files)};
+      if (start.files > 0) {
+        const rlimit few{static_cast<rlim_t>(start.files), static_cast<rlim_t>(start.files)};
         setrlimit(RLIMIT_NOFILE, &few);
       }
       signal(SIGTTOU, SIG_DFL);
+      for (const int sig : start.ignored) signal(sig, SIG_IGN);
       execl(program, program, static_cast<char *>(nullptr));
       _exit(127);
     }
+    close(input[0]);
     setpgid(child, child);
-    tcsetpgrp(tty, child);
+    if (!start.background) tcsetpgrp(tty, child);
+    struct sigaction asked = {};
+    asked.sa_handler = [](int /*sig*/) { fgasked = 1; };
+    sigaction(SIGUSR1, &asked, nullptr);
     if (write(report, &child, sizeof child) != sizeof child) _exit(4);
-    for (int status = 0; waitpid(child, &status, WUNTRACED) == child;) {
-      if (write(report, &status, sizeof status) != sizeof status || !WIFSTOPPED(status)) break;
+    for (;;) {
+      int status = 0;
+      const pid_t changed = waitpid(child, &status, WUNTRACED);
+      if (changed < 0 && errno == EINTR && fgasked != 0) {
+        fgasked = 0;
+        tcsetpgrp(tty, child);
+        kill(-child, SIGCONT);
+        continue;
+      }
+      if (changed != child || write(report, &status, sizeof status) != sizeof status ||
+          !WIFSTOPPED(status))
+        break;
     }
     _exit(0);
   }
+
+  static volatile std::sig_atomic_t fgasked;  // the leader has been asked for fg
 
   int master_ = -1;
   int report_ = -1;
@@ -144,6 +189,8 @@ class Job {
   termios found_{};
   std::string screen_;
 };
+
+volatile std::sig_atomic_t Job::fgasked = 0;
 
 }  // namespace
 
@@ -169,7 +216,9 @@ TEST(Failedinsert, ShowsFailedThenAnyKeyEndsTheWaitAndTypedAnswersStay) {
 // Each failed insertion waits for its own key, however many there are, with
 // only a few descriptors to spare.
 TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
-  Job job(6);
+  Start few;
+  few.files = 6;
+  Job job(few);
   ASSERT_GT(job.pid(), 0);
   ASSERT_TRUE(job.shows("Pleas select a prosses : "));
   job.type("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 5\n");
@@ -187,7 +236,8 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
 // A signal that ends the program during the wait leaves the terminal as it
 // was found, and the program dies of that signal.
 TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                        SIGVTALRM, SIGPROF, SIGPIPE, SIGRTMIN + 1}) {
     Job job;
     ASSERT_GT(job.pid(), 0);
     job.type("1\n");
@@ -226,4 +276,97 @@ TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued)
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
   EXPECT_TRUE(job.asfound());
+}
+
+// The wait takes one whole key, however many bytes it sends, and leaves
+// what follows: the 3 typed next is read as the choice it is.
+TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
+  const char *keys[] = {
+      "\x1b",  "\x1b[A",       "\x1bOP",   "\x1b[1;5C",    "\x1b[15~",
+      "\x1bx", "\x1b\xc3\xa9", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+  };
+  for (const char *key : keys) {
+    const std::string shown = testing::PrintToString(std::string(key));
+    Job job;
+    ASSERT_GT(job.pid(), 0);
+    job.type("1\n");
+    ASSERT_TRUE(job.shows(" Failed!!!"));
+    ASSERT_TRUE(job.echoes(false)) << shown;
+    job.type(key);
+    ASSERT_TRUE(job.echoes(true)) << shown << " did not end the wait";
+    job.type("3\n");
+    ASSERT_TRUE(job.shows(" Do not find any student!")) << shown << " left bytes behind";
+  }
+}
+
+// A wait reached in the background stops the program until fg, as a
+// background job that wants the terminal stops; it then takes the
+// terminal's settings as the shell leaves them at fg, and waits for a key.
+TEST(Failedinsert, AWaitInTheBackgroundStopsUntilForegroundThenWaits) {
+  Start start;
+  start.input = "1\n3\n5\n";
+  start.background = true;
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  job.editing();
+  const int stopped = job.state();
+  ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == SIGTTOU) << stopped;
+  job.restore();
+  job.foreground();
+  ASSERT_TRUE(job.echoes(false)) << "no wait after fg";
+  usleep(50000);
+  EXPECT_EQ(job.occurrences(" Do not find any student!"), 0) << "no wait after fg";
+  job.type("x");
+  EXPECT_TRUE(job.shows(" Do not find any student!"));
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(job.asfound()) << "the settings of the background were put back";
+}
+
+// kill on a job stopped in the background ends it, as kill %1 does: SIGTERM,
+// then SIGCONT.
+TEST(Failedinsert, AJobStoppedInTheBackgroundEndsWhenKilled) {
+  Start start;
+  start.input = "1\n5\n";
+  start.background = true;
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(WIFSTOPPED(job.state()));
+  kill(job.pid(), SIGTERM);
+  kill(job.pid(), SIGCONT);
+  const int status = job.state();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+}
+
+// Signals that the program was started with ignored stay ignored during
+// the wait, as under nohup or a script that ignores Ctrl-C.
+TEST(Failedinsert, SignalsIgnoredAtTheStartStayIgnoredDuringTheWait) {
+  Start start;
+  start.ignored = {SIGHUP, SIGINT};
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  job.type("1\n");
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.echoes(false));
+  kill(job.pid(), SIGHUP);
+  kill(job.pid(), SIGINT);
+  job.type("x");
+  ASSERT_TRUE(job.echoes(true));
+  job.type("5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// Standard input from a terminal that has ended stays ended: the end typed
+// after a choice ends the run at the next read, as at any end of input.
+TEST(Failedinsert, AnEndTypedAtTheTerminalIsKept) {
+  Job job;
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  job.type("2\x04");
+  usleep(50000);
+  job.type("\x04");
+  ASSERT_TRUE(job.shows("Please insert number of student for delete : "));
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }

@@ -12,8 +12,7 @@
 [stdout closed]
 [killed SIGPIPE]
 
-=== with SIGPIPE ignored, a pipe that nobody reads is told and ends the run
-[posix]
+=== with SIGPIPE ignored, or on Windows, a pipe that nobody reads is told as such and ends the run
 [stdout closed]
 [ignore SIGPIPE]
 [stderr] students: cannot write the output: Broken pipe
