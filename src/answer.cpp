@@ -8,7 +8,10 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
+
+#include "encoding.h"
 
 namespace {
 
@@ -132,26 +135,11 @@ bool askfor(const char *prompt, T &value) {
   return got == answer::ok;
 }
 
-// How many continuation bytes a UTF-8 lead byte announces; 0 for any other byte.
-std::size_t announced(char byte) {
-  auto b = static_cast<unsigned char>(byte);
-  if (b >= 0xC2 && b <= 0xDF) return 1;
-  if (b >= 0xE0 && b <= 0xEF) return 2;
-  if (b >= 0xF0 && b <= 0xF4) return 3;
-  return 0;
-}
-
-bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-// The length of the character at word[at]: a lead byte with all the
-// continuation bytes it announces, or else that one byte alone.
+// The length of the unit of a name at word[at]: a well-formed UTF-8
+// character, or else one byte of its own.
 std::size_t charlength(const char *word, std::size_t len, std::size_t at) {
-  const std::size_t more = announced(word[at]);
-  if (at + more >= len) return 1;
-  for (std::size_t i = 1; i <= more; ++i) {
-    if (!continues(word[at + i])) return 1;
-  }
-  return more + 1;
+  const std::size_t whole = utf8length(std::string_view(word + at, len - at));
+  return whole == 0 ? 1 : whole;
 }
 
 // How many bytes the whole characters of word that end within limit take.

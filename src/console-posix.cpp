@@ -365,6 +365,9 @@ void waitkey() {
   close(tty);
 }
 
+// Files and pipes pass their bytes as they are.
+void binarystdin() {}
+
 long readstdin(char *buf, std::size_t size) {
   for (;;) {
     const ssize_t got = read(STDIN_FILENO, buf, size);

@@ -5,6 +5,7 @@
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <conio.h>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -16,7 +17,7 @@
 #include <string>
 
 #include "console.h"
-#include "consoleutf16.h"
+#include "encoding.h"
 #include "stdfiles.h"
 
 namespace {
@@ -198,6 +199,8 @@ void waitkey() {
 
 // Text mode: CR LF is read as LF, a Ctrl-Z ends the input, and each LF is
 // written as CR LF.
+void binarystdin() { _setmode(0, _O_BINARY); }
+
 long readstdin(char *buf, std::size_t size) { return _read(0, buf, clamp(size)); }
 long writestdout(const char *buf, std::size_t size) {
   const int done = _write(1, buf, clamp(size));

@@ -5,17 +5,28 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 stdinput::int_type stdinput::underflow() {
-  if (ended_) return traits_type::eof();
-  const long got = readstdin(buf_, sizeof buf_);
-  if (got < 0) failed("read the input", errno);
-  if (got == 0) {
-    ended_ = true;
-    return traits_type::eof();
+  text_.clear();
+  while (text_.empty() && !ended_) {
+    const long got = readstdin(buf_, marked_.deciding() ? 1 : sizeof buf_);
+    if (got < 0) failed("read the input", errno);
+    if (got == 0) {
+      marked_.finish(text_);
+      ended_ = true;
+      continue;
+    }
+    marked_.add(std::string_view(buf_, static_cast<std::size_t>(got)), text_);
+    ended_ = marked_.ended();
+    if (marked_.wide() && !binary_) {
+      binarystdin();
+      binary_ = true;
+    }
   }
-  setg(buf_, buf_, buf_ + got);
-  return traits_type::to_int_type(buf_[0]);
+  if (text_.empty()) return traits_type::eof();
+  setg(text_.data(), text_.data(), text_.data() + text_.size());
+  return traits_type::to_int_type(text_[0]);
 }
 
 stdoutput::int_type stdoutput::overflow(int_type c) {

@@ -3,6 +3,9 @@
 
 #include <cstddef>
 #include <streambuf>
+#include <string>
+
+#include "encoding.h"
 
 // Standard input and output as files, buffered here rather than by the C
 // library, so that the first read or write that fails is seen with its cause
@@ -11,13 +14,19 @@
 
 // Standard input, read a buffer at a time. Once it has ended it stays
 // ended, as C's streams do: a terminal that gave one end is not read again.
+// At its very start, and only there, a UTF-8 byte-order mark is skipped,
+// and a UTF-16 mark makes the rest UTF-16 in the mark's byte order, handed
+// on as UTF-8; input with no mark passes as it is.
 class stdinput : public std::streambuf {
  protected:
   int_type underflow() override;
 
  private:
-  char buf_[4096]{};    // bytes read and not yet taken by the program
-  bool ended_ = false;  // a read has met the end of input
+  char buf_[4096]{};     // bytes read and not yet looked at
+  std::string text_;     // what the program reads of them, not yet taken
+  markedinput marked_;   // the mark at the start, and what it makes of the rest
+  bool binary_ = false;  // standard input is read as plain bytes
+  bool ended_ = false;   // a read has met the end of input
 };
 
 // Standard output, written when the buffer fills and on every flush.
@@ -60,5 +69,8 @@ class stdstreams {
 // read or no room to write, and try again when a signal interrupts them.
 long readstdin(char *buf, std::size_t size);
 long writestdout(const char *buf, std::size_t size);
+// Reads standard input as plain bytes from here on: UTF-16, whose bytes text
+// mode would take for line ends and Ctrl-Z, is read so on Windows.
+void binarystdin();
 
 #endif

@@ -290,9 +290,11 @@ std::string nameof(Console &console, const std::string &input) {
 TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
   const struct {
     unsigned char lead;
-    std::size_t announced;  // continuation bytes it takes, from the UTF-8 table
-  } leads[] = {{0xC1, 0}, {0xC2, 1}, {0xDF, 1}, {0xE0, 2},
-               {0xEF, 2}, {0xF0, 3}, {0xF4, 3}, {0xF5, 0}};
+    unsigned char announced;  // continuation bytes it takes, from the UTF-8 table
+    char second;              // the lowest byte that may follow it
+  } leads[] = {{0xC1, 0, '\x80'}, {0xC2, 1, '\x80'}, {0xDF, 1, '\x80'},
+               {0xE0, 2, '\xA0'}, {0xED, 2, '\x80'}, {0xEF, 2, '\x80'},
+               {0xF0, 3, '\x90'}, {0xF4, 3, '\x80'}, {0xF5, 0, '\x80'}};
   const std::size_t kept = namesize - 1;
   Console console;
   for (const auto &l : leads) {
@@ -301,7 +303,10 @@ TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
     // number missing is a 'y' instead.
     for (std::size_t missing = 0; missing <= l.announced; ++missing) {
       std::string sequence(1, static_cast<char>(l.lead));
-      for (std::size_t i = 1; i <= 3; ++i) sequence += i == missing ? 'y' : '\x80';
+      for (std::size_t i = 1; i <= 3; ++i) {
+        const char next = i == 1 ? l.second : '\x80';
+        sequence += i == missing ? 'y' : next;
+      }
       for (const std::size_t end : {kept - 1, kept, kept + 1}) {
         const std::string prefix(end - length, 'a');
         const std::string input = prefix + sequence + "zz";
@@ -312,5 +317,32 @@ TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
             << ", ending at byte " << end;
       }
     }
+  }
+}
+
+// What looks like a character but the table rules out, an overlong form, a
+// surrogate or a number past U+10FFFF, is bytes of their own, each of its
+// maximal subparts as the console shows it, kept up to byte 19; a
+// well-formed character beside it is kept only whole.
+TEST(Readname, CountsEachByteOfAnIllFormedSequenceOnItsOwnAtTheLimit) {
+  const std::string a15(15, 'a');
+  const std::string a16(16, 'a');
+  const std::string a17(17, 'a');
+  const struct {
+    std::string input, name;
+  } cases[] = {
+      {a17 + "\xE0\x80\x80", a17 + "\xE0\x80"},              // overlong, three bytes
+      {a16 + "\xF0\x80\x80\x80", a16 + "\xF0\x80\x80"},      // overlong, four bytes
+      {a17 + "\xC0\xAF", a17 + "\xC0\xAF"},                  // overlong, two bytes
+      {a17 + "\xED\xA0\x80", a17 + "\xED\xA0"},              // a surrogate
+      {a16 + "\xF4\x90\x80\x80", a16 + "\xF4\x90\x80"},      // past U+10FFFF
+      {a16 + "\xE0\xA0\x80", a16 + "\xE0\xA0\x80"},          // the first three-byte character
+      {a17 + "\xE0\xA0\x80", a17},                           // the same, a byte too long
+      {a16 + "\xED\x9F\xBF", a16 + "\xED\x9F\xBF"},          // the last before the surrogates
+      {a15 + "\xF4\x8F\xBF\xBF", a15 + "\xF4\x8F\xBF\xBF"},  // U+10FFFF
+  };
+  Console console;
+  for (const auto &c : cases) {
+    EXPECT_EQ(nameof(console, c.input + " x"), c.name) << testing::PrintToString(c.input);
   }
 }

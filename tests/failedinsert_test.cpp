@@ -164,13 +164,17 @@ class Job {
     asked.sa_handler = [](int /*sig*/) { fgasked = 1; };
     sigaction(SIGUSR1, &asked, nullptr);
     if (write(report, &child, sizeof child) != sizeof child) _exit(4);
+    // Polled, so that an ask that comes between two waits is not missed.
     for (;;) {
-      int status = 0;
-      const pid_t changed = waitpid(child, &status, WUNTRACED);
-      if (changed < 0 && errno == EINTR && fgasked != 0) {
+      if (fgasked != 0) {
         fgasked = 0;
         tcsetpgrp(tty, child);
         kill(-child, SIGCONT);
+      }
+      int status = 0;
+      const pid_t changed = waitpid(child, &status, WUNTRACED | WNOHANG);
+      if (changed == 0 || (changed < 0 && errno == EINTR)) {
+        usleep(1000);
         continue;
       }
       if (changed != child || write(report, &status, sizeof status) != sizeof status ||

@@ -15,7 +15,8 @@
 // before the end. Every other line break is output. A line
 // beginning with MENU stands for the menu's lines, the last of them the
 // selection prompt, which the rest of the line continues. In typed text, \t,
-// \r and \\ stand for a tab, a carriage return and a backslash. Lines starting
+// \r, \n and \\ stand for a tab, a carriage return, a line feed and a
+// backslash, and \xHH for the byte of two hexadecimal digits. Lines starting
 // with # outside a session are comments.
 //
 // Lines in square brackets say how the program is run: [stdin FILE] and
@@ -104,6 +105,11 @@ std::string unescape(const std::string &typed) {
       out += '\t';
     } else if (c == 'r') {
       out += '\r';
+    } else if (c == 'n') {
+      out += '\n';
+    } else if (c == 'x' && i + 2 < typed.size()) {
+      out += static_cast<char>(std::stoi(typed.substr(i + 1, 2), nullptr, 16));
+      i += 2;
     } else {
       out += c;
     }

@@ -1,6 +1,6 @@
 // Fuzzes the reading of answers in-process: random bytes on standard input,
-// delivered in random chunks, read as the program asks for names and
-// numbers.
+// delivered in random chunks, a byte-order mark at their start taken as
+// standard input takes it, read as the program asks for names and numbers.
 
 #include <sanitizer/allocator_interface.h>
 
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "answer.h"
+#include "encoding.h"
 
 namespace {
 
@@ -56,20 +57,44 @@ void check(bool ok) {
   if (!ok) std::abort();
 }
 
-// How many continuation bytes a lead byte announces, from the UTF-8 table.
-std::size_t announced(unsigned char b) {
-  return b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
-}
-
-// The character of word at at, by the rule names are cut by: a lead byte
-// with all the continuation bytes it announces, or else one byte.
+// The character of word at at, by the rule names are cut by: a
+// well-formed UTF-8 character, by the Unicode standard's Table 3-7, or else
+// one byte.
 std::size_t charlength(const std::string &word, std::size_t at) {
-  std::size_t more = announced(static_cast<unsigned char>(word[at]));
+  const auto byte = [&](std::size_t k) {
+    return at + k < word.size() ? static_cast<unsigned char>(word[at + k]) : 0;
+  };
+  const unsigned char lead = byte(0);
+  const std::size_t more = lead >= 0xC2 && lead <= 0xDF   ? 1
+                           : lead >= 0xE0 && lead <= 0xEF ? 2
+                           : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                          : 0;
+  unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+  unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
   for (std::size_t k = 1; k <= more; ++k) {
-    if (at + k >= word.size() || (static_cast<unsigned char>(word[at + k]) & 0xC0) != 0x80)
-      return 1;
+    if (byte(k) < low || byte(k) > high) return 1;
+    low = 0x80;
+    high = 0xBF;
   }
   return more + 1;
+}
+
+// What the program reads of data, taken in chunks whose lengths come from
+// seed, as standard input takes them.
+std::string marked(const std::string &data, std::uint32_t seed) {
+  markedinput input;
+  std::string text;
+  std::uint32_t state = seed | 1;
+  for (std::size_t at = 0; at < data.size() && !input.ended();) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    const std::size_t n = input.deciding() ? 1 : 1 + state % (data.size() - at);
+    input.add(std::string_view(data).substr(at, n), text);
+    at += n;
+  }
+  if (!input.ended()) input.finish(text);
+  return text;
 }
 
 // The name read from data[from, to) is the start of the word there, at
@@ -127,8 +152,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const std::string input(reinterpret_cast<const char *>(data + 5), size - 5);
   allocations = 0;
   check(hooked != 0);
-  // The same answers whatever the chunks, read in fixed memory.
-  check(readall(input, seed, data[4]) == readall(input, 0, data[4]));
+  // The same text whatever the chunks, and from it the same answers, read
+  // in fixed memory.
+  const std::string text = marked(input, seed);
+  check(text == marked(input, 0));
+  check(readall(text, seed, data[4]) == readall(text, 0, data[4]));
   check(allocations == 0);
   return 0;
 }

@@ -1,4 +1,4 @@
-#include "consoleutf16.h"
+#include "encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,72 @@ TEST(Wideinput, TurnsConsoleReadsIntoUtf8WithTextModeLineEndsAndCtrlZ) {
     if (!input.ended()) input.finish(bytes);
     EXPECT_EQ(bytes, c.bytes) << hex(c.chunks.front());
     EXPECT_EQ(input.ended(), c.ended) << hex(c.chunks.front());
+  }
+}
+
+// Standard input as files of any tool hold it, and what the program reads,
+// the same whether the bytes come at once or one at a time.
+TEST(Markedinput, SkipsAUtf8MarkAndReadsUtf16AfterItsMarkOnlyAtTheStart) {
+  const std::string smile = "\xF0\x9F\x98\x80";
+  const struct {
+    std::string input, text;
+  } cases[] = {
+      {"1 Ann", "1 Ann"},
+      {"", ""},
+      {"\xEF\xBB\xBF"
+       "1 Ann",
+       "1 Ann"},
+      {"\xEF\xBB\xBF", ""},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"
+       "1",
+       "\xEF\xBB\xBF"
+       "1"},  // a second mark is text
+      {"\xEF\xBB"
+       "1",
+       "\xEF\xBB"
+       "1"},  // the start of one is text
+      {"\xEF", "\xEF"},
+      {"\xFF", "\xFF"},
+      {"\xFF\xFF\xFE", "\xFF\xFF\xFE"},
+      {"1\xFF\xFE", "1\xFF\xFE"},
+      {std::string("\xFF\xFE"
+                   "1\0\r\0\n\0",
+                   8),
+       "1\n"},
+      {std::string("\xFE\xFF\0"
+                   "1\0\r\0\n",
+                   8),
+       "1\n"},
+      {std::string("\xFF\xFE\x41\x01=\xD8\0\xDE", 8), "\xC5\x81" + smile},
+      {std::string("\xFE\xFF\x01\x41\xD8=\xDE\0", 8), "\xC5\x81" + smile},
+      {std::string("\xFF\xFE"
+                   "a\0\0\xD8"
+                   "b\0",
+                   8),
+       "a\xEF\xBF\xBD"
+       "b"},  // a lone surrogate
+      {std::string("\xFF\xFE"
+                   "a\0"
+                   "b",
+                   5),
+       "a\xEF\xBF\xBD"},  // an odd byte at the end
+      {std::string("\xFF\xFE"
+                   "a\0\x1a\0"
+                   "b\0",
+                   8),
+       "a"},  // Ctrl-Z ends it
+      {std::string("\xFF\xFE", 2), ""},
+  };
+  for (const auto &c : cases) {
+    for (const std::size_t piece : {c.input.size() + 1, std::size_t{1}}) {
+      markedinput input;
+      std::string text;
+      for (std::size_t at = 0; at < c.input.size() && !input.ended(); at += piece) {
+        input.add(std::string_view(c.input).substr(at, piece), text);
+      }
+      if (!input.ended()) input.finish(text);
+      EXPECT_EQ(text, c.text) << testing::PrintToString(c.input) << " in pieces of " << piece;
+    }
   }
 }
 

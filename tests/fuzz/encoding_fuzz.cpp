@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "consoleutf16.h"
+#include "encoding.h"
 
 namespace {
 
