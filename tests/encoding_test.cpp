@@ -276,7 +276,7 @@ std::u16string expected(const std::string &bytes) {
 
 // Every scalar value goes through both directions whole, cut at every place
 // between its code units or bytes.
-TEST(Consoleutf16, EveryCharacterRoundTripsInEverySplit) {
+TEST(Encoding, EveryCharacterRoundTripsInEverySplit) {
   int faults = 0;
   for (char32_t c = 0; c <= 0x10FFFF && faults < 10; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
@@ -302,7 +302,7 @@ TEST(Consoleutf16, EveryCharacterRoundTripsInEverySplit) {
 
 // A surrogate without its other half, before another unit or at the end,
 // is read as U+FFFD.
-TEST(Consoleutf16, EveryLoneSurrogateReadsAsAReplacement) {
+TEST(Encoding, EveryLoneSurrogateReadsAsAReplacement) {
   for (char16_t unit = 0xD800; unit <= 0xDFFF; ++unit) {
     EXPECT_EQ(readin(std::u16string{unit, u'x'}, 0), "\xEF\xBF\xBDx") << hex({unit});
     EXPECT_EQ(readin(std::u16string{unit}, 0), "\xEF\xBF\xBD") << hex({unit});
@@ -313,7 +313,7 @@ TEST(Consoleutf16, EveryLoneSurrogateReadsAsAReplacement) {
 // Every first byte, every second byte after it, and after the first two
 // bytes of each well-formed range, at both of its ends, every third and
 // fourth byte: the replacements the maximal subparts give.
-TEST(Consoleutf16, EveryIllFormedSequenceGivesOneReplacementPerMaximalSubpart) {
+TEST(Encoding, EveryIllFormedSequenceGivesOneReplacementPerMaximalSubpart) {
   std::vector<std::string> inputs;
   for (int first = 0; first < 256; ++first) {
     for (int second = 0; second < 256; ++second) inputs.push_back({char(first), char(second)});

@@ -1,5 +1,5 @@
-// Fuzzes the Windows console's conversions in-process: random bytes as UTF-8
-// output and as UTF-16 input, each cut into random chunks.
+// Fuzzes the conversions between UTF-8 and UTF-16 in-process: random bytes
+// as UTF-8 output and as UTF-16 input, each cut into random chunks.
 
 #include <algorithm>
 #include <cstddef>
