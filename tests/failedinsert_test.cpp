@@ -44,7 +44,10 @@ class Job {
     int report[2];
     if (pipe(report) != 0) return;
     leader_ = fork();
-    if (leader_ == 0) lead(name.c_str(), report[1], start);
+    if (leader_ == 0) {
+      close(master_);  // the terminal's other side is the test's alone
+      lead(name.c_str(), report[1], start);
+    }
     close(report[1]);
     report_ = report[0];
     if (read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
@@ -61,6 +64,13 @@ class Job {
   Job &operator=(const Job &) = delete;
 
   pid_t pid() const { return pid_; }
+
+  // Closes the terminal's other side, as a terminal window that is closed
+  // does, while the session's leader lives on.
+  void hangup() {
+    close(master_);
+    master_ = -1;
+  }
 
   // Brings the job to the foreground and lets it go on, as fg does.
   void foreground() const { kill(leader_, SIGUSR1); }
@@ -88,11 +98,15 @@ class Job {
       return tcgetattr(master_, &now) == 0 && ((now.c_lflag & ECHO) != 0) == on;
     });
   }
-  // Whether the terminal's settings are those it had before the program.
+  // Whether the terminal's settings are those it had before the program, in
+  // every field.
   bool asfound() {
     termios now;
-    return tcgetattr(master_, &now) == 0 && now.c_lflag == found_.c_lflag &&
-           now.c_iflag == found_.c_iflag && now.c_cc[VMIN] == found_.c_cc[VMIN];
+    return tcgetattr(master_, &now) == 0 && now.c_iflag == found_.c_iflag &&
+           now.c_oflag == found_.c_oflag && now.c_cflag == found_.c_cflag &&
+           now.c_lflag == found_.c_lflag &&
+           std::memcmp(now.c_cc, found_.c_cc, sizeof now.c_cc) == 0 &&
+           cfgetispeed(&now) == cfgetispeed(&found_) && cfgetospeed(&now) == cfgetospeed(&found_);
   }
   void restore() { tcsetattr(master_, TCSANOW, &found_); }
   // Sets the terminal as a line-editing shell has it: no echo, no lines.
@@ -158,6 +172,7 @@ class Job {
       _exit(127);
     }
     close(input[0]);
+    signal(SIGHUP, SIG_IGN);  // the leader outlives its terminal, as a shell may
     setpgid(child, child);
     if (!start.background) tcsetpgrp(tty, child);
     struct sigaction asked = {};
@@ -255,20 +270,22 @@ TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
 }
 
 // Stopped with Ctrl-Z's signal, the program gives the terminal back as it
-// was found; stopped from outside, while a shell puts its own settings
-// back, it takes the terminal raw again when continued; one key still ends
-// the wait.
+// was found, every time it is stopped; stopped from outside, while a shell
+// puts its own settings back, it takes the terminal raw again when
+// continued; one key still ends the wait.
 TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued) {
   Job job;
   ASSERT_GT(job.pid(), 0);
   job.type("1\n");
   ASSERT_TRUE(job.shows(" Failed!!!"));
   ASSERT_TRUE(job.echoes(false));
-  kill(job.pid(), SIGTSTP);
-  EXPECT_TRUE(WIFSTOPPED(job.state()));
-  EXPECT_TRUE(job.asfound());
-  kill(job.pid(), SIGCONT);
-  EXPECT_TRUE(job.echoes(false)) << "not raw again after SIGTSTP";
+  for (int stop = 1; stop <= 2; ++stop) {
+    kill(job.pid(), SIGTSTP);
+    EXPECT_TRUE(WIFSTOPPED(job.state())) << "stop " << stop;
+    EXPECT_TRUE(job.asfound()) << "raw in stop " << stop;
+    kill(job.pid(), SIGCONT);
+    EXPECT_TRUE(job.echoes(false)) << "not raw again after stop " << stop;
+  }
   kill(job.pid(), SIGSTOP);
   EXPECT_TRUE(WIFSTOPPED(job.state()));
   job.restore();
@@ -373,4 +390,18 @@ TEST(Failedinsert, AnEndTypedAtTheTerminalIsKept) {
   ASSERT_TRUE(job.shows("Please insert number of student for delete : "));
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// A terminal that goes away during the wait, without a SIGHUP reaching the
+// program, ends the wait: no key can come, and the program does not spin
+// on a read that fails for good.
+TEST(Failedinsert, ATerminalThatGoesAwayEndsTheWait) {
+  Job job;
+  ASSERT_GT(job.pid(), 0);
+  job.type("1\n");
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.echoes(false));
+  job.hangup();
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status)) << "still waiting: " << status;
 }

@@ -25,7 +25,8 @@
 // (otherwise it must stay empty), after any output before it on its line;
 // [ignore SIGPIPE] starts the program with SIGPIPE ignored, where it is
 // otherwise at its default; [killed SIGPIPE] ends the case instead of
-// [exit N]; [posix] leaves the case out for the Windows build.
+// [exit N]; [posix] leaves the case out for the Windows build, [windows]
+// runs it only for that build.
 //
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
@@ -81,6 +82,7 @@ struct Case {
   std::string stdoutfile;   // standard output goes to this file; "closed" closes it
   bool ignorepipe = false;  // the program starts with SIGPIPE ignored
   bool posix = false;       // the case needs a POSIX program, not the Windows build
+  bool windows = false;     // the case needs the Windows build
 };
 
 struct Options {
@@ -162,6 +164,8 @@ bool directive(Case &c, const std::string &line) {
     c.ignorepipe = true;
   } else if (line == "[posix]") {
     c.posix = true;
+  } else if (line == "[windows]") {
+    c.windows = true;
   } else {
     return false;
   }
@@ -444,11 +448,11 @@ int main(int argc, char **argv) {
   signal(SIGPIPE, SIG_IGN);
   std::vector<Case> cases;
   if (!parse(argv[i], opt, cases)) return 2;
-  // The Windows build has no SIGPIPE, and its C library words errors its own way.
-  if (opt.windows) {
-    cases.erase(std::remove_if(cases.begin(), cases.end(), [](const Case &c) { return c.posix; }),
-                cases.end());
-  }
+  // The Windows build has no SIGPIPE, and its C library words errors its own
+  // way; its text mode reads what no POSIX program does.
+  cases.erase(std::remove_if(cases.begin(), cases.end(),
+                             [&](const Case &c) { return opt.windows ? c.posix : c.windows; }),
+              cases.end());
   auto failed = std::count_if(cases.begin(), cases.end(), [&](const Case &c) {
     return !runcase(argv[i], c, opt, argv + i + 1);
   });

@@ -5,15 +5,46 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "console.h"
 
 namespace {
 
+// Every signal's action and the signal mask, as a process has them.
+struct Signals {
+  struct sigaction actions[NSIG] = {};
+  sigset_t mask{};
+
+  Signals() {
+    for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, nullptr, &actions[sig]);
+    sigprocmask(SIG_BLOCK, nullptr, &mask);
+  }
+  // The same actions and mask. The flags count only with a handler: the C
+  // library may add flags of its own to a default action put back.
+  bool operator==(const Signals &other) const {
+    for (int sig = 1; sig < NSIG; ++sig) {
+      const auto handler = actions[sig].sa_handler;
+      if (handler != other.actions[sig].sa_handler) return false;
+      if (handler != SIG_DFL && handler != SIG_IGN &&
+          actions[sig].sa_flags != other.actions[sig].sa_flags)
+        return false;
+      if (sigismember(&mask, sig) != sigismember(&other.mask, sig)) return false;
+    }
+    return true;
+  }
+};
+
+void onusr2(int /*sig*/) {}
+
 // Runs waitkey in a child process whose controlling terminal is the slave
-// side of pty, or that has none; returns its process id.
+// side of pty, or that has none; returns its process id. The child starts
+// with a handler of its own, an ignored signal and a blocked one, and
+// exits with status 4 if waitkey leaves any signal's action or the mask
+// otherwise than it found them.
 pid_t startwaitkey(const char *pty) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
@@ -22,9 +53,34 @@ pid_t startwaitkey(const char *pty) {
     const int tty = open(pty, O_RDWR);
     if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(3);
   }
+  signal(SIGUSR2, onusr2);
+  signal(SIGPIPE, SIG_IGN);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &blocked, nullptr);
   alarm(10);
+  const Signals before;
   waitkey();
-  _exit(0);
+  const Signals after;
+  _exit(before == after ? 0 : 4);
+}
+
+// Whether two terminal settings are the same in every field.
+bool same(const termios &a, const termios &b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
+         cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+// The settings of the wait, made from those found: no line editing, echo,
+// signal keys or flow control, one byte at a time, and all else as found.
+termios rawof(termios t) {
+  t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
+  t.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  return t;
 }
 
 int waitfor(pid_t pid) {
@@ -77,16 +133,17 @@ TEST(Waitkey, TakesOneKeyWithoutEchoAndRestoresTheTerminal) {
     const pid_t child = startwaitkey(pty.name.c_str());
     for (int tries = 0; echoing(pty.master) && tries < 500; ++tries) usleep(10000);
     ASSERT_FALSE(echoing(pty.master)) << "echo was never switched off";
+    termios during;
+    ASSERT_EQ(tcgetattr(pty.master, &during), 0);
+    EXPECT_TRUE(same(during, rawof(before))) << "other settings changed during the wait";
     ASSERT_EQ(write(pty.master, key, 1), 1);
     const int status = waitfor(child);
     ASSERT_TRUE(WIFEXITED(status)) << "waitkey did not return for key " << int{key[0]};
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "4: signals left otherwise than found";
 
     termios after;
     ASSERT_EQ(tcgetattr(pty.master, &after), 0);
-    EXPECT_EQ(after.c_lflag, before.c_lflag);
-    EXPECT_EQ(after.c_iflag, before.c_iflag);
-    EXPECT_EQ(after.c_cc[VMIN], before.c_cc[VMIN]);
+    EXPECT_TRUE(same(after, before)) << "the settings were not all put back";
     fcntl(pty.master, F_SETFL, O_NONBLOCK);
     char echoed[16];
     EXPECT_LE(read(pty.master, echoed, sizeof echoed), 0) << "the key was echoed";

@@ -1,6 +1,7 @@
 # Standard output that cannot be written and standard input that cannot be
 # read: the first failure is told on standard error and ends the run with
-# status 2.
+# status 2. And what reads as the end of input: a byte 0xFF does not; on
+# Windows, a Ctrl-Z byte does.
 
 === output that cannot be written ends the run at the first failed write
 [stdout /dev/full]
@@ -24,3 +25,20 @@
 
 MENU[stderr] students: cannot read the input: Is a directory
 [exit 2]
+
+=== a byte 0xFF at the start of a read is a byte like any other, no end of input
+
+MENU«4»
+
+MENU«\xFF3»
+
+MENU«5»
+[exit 1]
+
+=== on Windows, redirected input is text: a Ctrl-Z byte ends it, as a file's end does
+[windows]
+
+MENU«3\x1a3»
+ Do not find any student!
+MENU
+[exit 1]
