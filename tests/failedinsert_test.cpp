@@ -29,6 +29,7 @@ struct Start {
   const char *input = "";    // its standard input, if not the terminal
   bool background = false;   // started in the background, as with &
   std::vector<int> ignored;  // signals it starts with ignored, as under nohup
+  bool orphaned = false;     // in a process group orphaned, as when its shell has gone
 };
 
 // The program at a terminal of its own, in a process group of its own whose
@@ -49,6 +50,7 @@ class Job {
       lead(name.c_str(), report[1], start);
     }
     close(report[1]);
+    orphaned_ = start.orphaned;
     report_ = report[0];
     if (read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
     fcntl(master_, F_SETFL, O_NONBLOCK);
@@ -56,6 +58,7 @@ class Job {
   }
   ~Job() {
     if (pid_ > 0) kill(pid_, SIGKILL);
+    if (orphaned_ && leader_ > 0) kill(leader_, SIGKILL);
     if (leader_ > 0) waitpid(leader_, nullptr, 0);
     close(report_);
     close(master_);
@@ -153,23 +156,11 @@ class Job {
     const std::size_t length = std::strlen(start.input);
     if (write(input[1], start.input, length) != static_cast<ssize_t>(length)) _exit(3);
     close(input[1]);
+    if (start.orphaned) orphan(tty, input[0], report, start);
     pid_t child = fork();
     if (child == 0) {
       setpgid(0, 0);
-      for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
-      if (length > 0) dup2(input[0], 0);
-      // Only the terminal: the limit below counts every descriptor open.
-      for (int fd = 3; fd < 1024; ++fd) close(fd);
-      const rlimit none{0, 0};
-      setrlimit(RLIMIT_CORE, &none);
-      if (start.files > 0) {
-        const rlimit few{static_cast<rlim_t>(start.files), static_cast<rlim_t>(start.files)};
-        setrlimit(RLIMIT_NOFILE, &few);
-      }
-      signal(SIGTTOU, SIG_DFL);
-      for (const int sig : start.ignored) signal(sig, SIG_IGN);
-      execl(program, program, static_cast<char *>(nullptr));
-      _exit(127);
+      run(tty, length > 0 ? input[0] : tty, start);
     }
     close(input[0]);
     signal(SIGHUP, SIG_IGN);  // the leader outlives its terminal, as a shell may
@@ -199,12 +190,50 @@ class Job {
     _exit(0);
   }
 
+  // The program, its standard input in, the rest of its standard files tty.
+  [[noreturn]] static void run(int tty, int in, const Start &start) {
+    for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
+    dup2(in, 0);
+    // Only the terminal: the limit below counts every descriptor open.
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    if (start.files > 0) {
+      const rlimit few{static_cast<rlim_t>(start.files), static_cast<rlim_t>(start.files)};
+      setrlimit(RLIMIT_NOFILE, &few);
+    }
+    signal(SIGTTOU, SIG_DFL);
+    for (const int sig : start.ignored) signal(sig, SIG_IGN);
+    execl(program, program, static_cast<char *>(nullptr));
+    _exit(127);
+  }
+
+  // Starts the program in the foreground, in the process group of a parent
+  // that then exits: no member of the group has a parent in the session
+  // any more, so the group is orphaned, and the system stops none of it.
+  // The leader lives on, so that the terminal stays.
+  [[noreturn]] static void orphan(int tty, int in, int report, const Start &start) {
+    const pid_t middle = fork();
+    if (middle == 0) {
+      setpgid(0, 0);
+      tcsetpgrp(tty, getpgrp());
+      const pid_t child = fork();
+      if (child == 0) run(tty, tty, start);
+      if (write(report, &child, sizeof child) != sizeof child) _exit(4);
+      _exit(0);
+    }
+    close(in);
+    waitpid(middle, nullptr, 0);
+    for (;;) pause();
+  }
+
   static volatile std::sig_atomic_t fgasked;  // the leader has been asked for fg
 
   int master_ = -1;
   int report_ = -1;
   pid_t leader_ = -1;
   pid_t pid_ = -1;
+  bool orphaned_ = false;  // the leader waits to be ended
   termios found_{};
   std::string screen_;
 };
@@ -404,4 +433,24 @@ TEST(Failedinsert, ATerminalThatGoesAwayEndsTheWait) {
   job.hangup();
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status)) << "still waiting: " << status;
+}
+
+// In an orphaned process group, which the system does not stop, a stop asked
+// for during the wait gives the terminal back and at once takes it raw
+// again: the wait goes on as it was, and one key ends it.
+TEST(Failedinsert, AStopInAnOrphanedGroupLeavesTheWaitAsItWas) {
+  Start start;
+  start.orphaned = true;
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  job.type("1\n");
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.echoes(false));
+  kill(job.pid(), SIGTSTP);
+  usleep(200000);
+  EXPECT_TRUE(job.echoes(false)) << "the wait went on in line mode";
+  job.type("x");
+  EXPECT_TRUE(job.shows("Pleas select a prosses : ", 2));
+  EXPECT_TRUE(job.asfound());
 }

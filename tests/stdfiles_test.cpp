@@ -29,7 +29,7 @@ std::string pattern() {
   std::string bytes;
   for (int block = 0; block < 300; ++block) {
     bytes += '\xFF';
-    for (int i = 1; i < 4096; ++i) bytes += static_cast<char>('a' + (block + i) % 26);
+    for (int i = 1; i < 4096; ++i) bytes += static_cast<char>('a' + ((block + i) % 26));
   }
   return bytes;
 }
@@ -99,7 +99,7 @@ TEST(Stdfiles, NonBlockingDescriptorsAndShortWritesLoseAndRepeatNothing) {
   rusage usage{};
   wait4(child, &status, 0, &usage);
   const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+                     (static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6);
 
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   ASSERT_EQ(received.size(), sent.size()) << "bytes lost or repeated";
