@@ -135,6 +135,7 @@ class keywait {
   bool ownterminal();
   bool takeraw();
   bool settlewaiting();
+  void endorstop();
   void settle();
   void giveback();
   void stop();
@@ -143,6 +144,8 @@ class keywait {
   int ready(const timespec *limit);
   bool readbyte(unsigned char &byte, const std::chrono::steady_clock::time_point *until);
   void handle(int sig);
+  void noteon(int sig) const;
+  static void actnow(int sig);
 
   int tty_;
   sigset_t acted_{};            // the signals this wait acts on, blocked outside its waits
@@ -167,13 +170,31 @@ keywait::keywait(int tty) : tty_(tty) {
   handle(SIGTSTP);
   handle(SIGCONT);
   sigprocmask(SIG_BLOCK, &acted_, &oldmask_);
-  for (std::size_t i = 0; i < count_; ++i) {
-    struct sigaction action = {};
-    action.sa_handler = note;
-    action.sa_mask = acted_;  // no handler interrupts another
-    // No SA_RESTART: a wait that a signal interrupts returns, to act on it.
-    sigaction(saved_[i], &action, nullptr);
-  }
+  for (std::size_t i = 0; i < count_; ++i) noteon(saved_[i]);
+}
+
+// Gives sig the handler that notes it. No handler interrupts another, and
+// without SA_RESTART a wait that a signal interrupts returns, to act on it.
+void keywait::noteon(int sig) const {
+  struct sigaction action = {};
+  action.sa_handler = note;
+  action.sa_mask = acted_;
+  sigaction(sig, &action, nullptr);
+}
+
+// Lets sig take its default action now: raised while blocked, it waits for
+// the unblocking, where it acts. cppcheck takes raise for a call that never
+// returns.
+void keywait::actnow(int sig) {
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigaction(sig, &action, nullptr);
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, sig);
+  (void)raise(sig);
+  // cppcheck-suppress unreachableCode
+  sigprocmask(SIG_UNBLOCK, &one, nullptr);
 }
 
 // Takes sig into the wait's hands if it has its default action.
@@ -251,23 +272,25 @@ bool keywait::takeraw() {
 // group is orphaned cannot have the terminal.
 bool keywait::settlewaiting() {
   if (errno != EINTR) return false;
-  if (endedby != 0) die(endedby);
-  if (stopasked != 0) {
-    stopasked = 0;
-    stop();
-  }
+  endorstop();
   continued = 0;
   return true;
 }
 
-// Acts on the signals noted while the terminal was raw.
-void keywait::settle() {
+// Acts on an ending or a stop noted: an ending ends the program, a stop
+// gives the terminal back, if it is raw, and stops.
+void keywait::endorstop() {
   if (endedby != 0) die(endedby);
   if (stopasked != 0) {
     stopasked = 0;
     giveback();
     stop();
   }
+}
+
+// Acts on the signals noted while the terminal was raw.
+void keywait::settle() {
+  endorstop();
   if (continued != 0) {
     continued = 0;
     takeraw();
@@ -284,21 +307,12 @@ void keywait::giveback() {
 // in an orphaned process group, which the system does not stop, the
 // terminal is to be taken raw again.
 void keywait::stop() {
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  sigaction(SIGTSTP, &action, nullptr);
+  actnow(SIGTSTP);
   sigset_t tstp;
   sigemptyset(&tstp);
   sigaddset(&tstp, SIGTSTP);
-  // Blocked, the signal waits for the unblocking, where the program stops;
-  // cppcheck takes raise for a call that never returns.
-  (void)raise(SIGTSTP);
-  // cppcheck-suppress unreachableCode
-  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
   sigprocmask(SIG_BLOCK, &tstp, nullptr);
-  action.sa_handler = note;
-  action.sa_mask = acted_;
-  sigaction(SIGTSTP, &action, nullptr);
+  noteon(SIGTSTP);
   continued = 1;
 }
 
@@ -307,16 +321,7 @@ void keywait::stop() {
 // has the terminal sets its own settings.
 void keywait::die(int sig) {
   if (israw_ && tcgetpgrp(tty_) == getpgrp()) tcsetattr(tty_, TCSANOW, &found_);
-  struct sigaction action = {};
-  action.sa_handler = SIG_DFL;
-  sigaction(sig, &action, nullptr);
-  sigset_t one;
-  sigemptyset(&one);
-  sigaddset(&one, sig);
-  // Blocked, the signal waits for the unblocking, where the program ends.
-  (void)raise(sig);
-  // cppcheck-suppress unreachableCode
-  sigprocmask(SIG_UNBLOCK, &one, nullptr);
+  actnow(sig);
 }
 
 // Waits until the terminal has a byte to read, or until the time limit, if

@@ -155,7 +155,7 @@ void markedinput::add(std::string_view bytes, std::string &text) {
     start_ += bytes[0];
     bytes.remove_prefix(1);
     if (start_ == kLittleMark || start_ == kBigMark) {
-      wide_ = std::make_unique<widebytes>(start_ == kBigMark);
+      wide_.emplace(start_ == kBigMark);
     } else if (start_ != kUtf8Mark) {
       if (maybemark(start_)) continue;
       text += start_;
@@ -163,7 +163,7 @@ void markedinput::add(std::string_view bytes, std::string &text) {
     start_.clear();
     known_ = true;
   }
-  if (wide_ != nullptr) {
+  if (wide_) {
     wide_->add(bytes, text);
   } else {
     text.append(bytes);
@@ -173,7 +173,7 @@ void markedinput::add(std::string_view bytes, std::string &text) {
 void markedinput::finish(std::string &text) {
   if (!known_) text += start_;
   known_ = true;
-  if (wide_ != nullptr) wide_->finish(text);
+  if (wide_) wide_->finish(text);
 }
 
 void wideoutput::add(std::string_view bytes, std::u16string &text) {

@@ -2,7 +2,7 @@
 #define STUDENTS_ENCODING_H
 
 #include <cstddef>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,14 +82,14 @@ class markedinput {
   // Appends what still waits, once the input has ended.
   void finish(std::string &text);
   // Whether the input began with a UTF-16 mark.
-  [[nodiscard]] bool wide() const { return wide_ != nullptr; }
+  [[nodiscard]] bool wide() const { return wide_.has_value(); }
   // Whether a Ctrl-Z has ended UTF-16 input.
-  [[nodiscard]] bool ended() const { return wide_ != nullptr && wide_->ended(); }
+  [[nodiscard]] bool ended() const { return wide_ && wide_->ended(); }
 
  private:
-  std::string start_;                // the first bytes, while they may be a mark
-  bool known_ = false;               // the start has been told apart
-  std::unique_ptr<widebytes> wide_;  // the UTF-16 after a UTF-16 mark
+  std::string start_;              // the first bytes, while they may be a mark
+  bool known_ = false;             // the start has been told apart
+  std::optional<widebytes> wide_;  // the UTF-16 after a UTF-16 mark
 };
 
 // What the program writes, turned into UTF-16 for the console, each LF as
