@@ -21,12 +21,13 @@
 //
 // Lines in square brackets say how the program is run: [stdin FILE] and
 // [stdout FILE] put a file in place of the pipe ([stdout closed]: a pipe
-// that nobody reads); [stderr] text is a line that standard error must show
-// (otherwise it must stay empty), after any output before it on its line;
-// [ignore SIGPIPE] starts the program with SIGPIPE ignored, where it is
-// otherwise at its default; [killed SIGPIPE] ends the case instead of
-// [exit N]; [posix] leaves the case out for the Windows build, [windows]
-// runs it only for that build.
+// that nobody reads; [stdin open]: a pipe that stays open after the last
+// typed input, until the program ends); [stderr] text is a line that
+// standard error must show (otherwise it must stay empty), after any output
+// before it on its line; [ignore SIGPIPE] starts the program with SIGPIPE
+// ignored, where it is otherwise at its default; [killed SIGPIPE] ends the
+// case instead of [exit N]; [posix] leaves the case out for the Windows
+// build, [windows] runs it only for that build.
 //
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
@@ -80,6 +81,7 @@ struct Case {
   bool killed = false;      // a signal ends the program
   std::string stdinfile;    // standard input is this file instead of typed input
   std::string stdoutfile;   // standard output goes to this file; "closed" closes it
+  bool holdinput = false;   // standard input stays open after the last typed input
   bool ignorepipe = false;  // the program starts with SIGPIPE ignored
   bool posix = false;       // the case needs a POSIX program, not the Windows build
   bool windows = false;     // the case needs the Windows build
@@ -152,7 +154,9 @@ bool directive(Case &c, const std::string &line) {
   auto after = [&line](const char *head) {
     return line.substr(std::strlen(head), line.size() - std::strlen(head) - 1);
   };
-  if (line.compare(0, 7, "[stdin ") == 0 && line.back() == ']') {
+  if (line == "[stdin open]") {
+    c.holdinput = true;
+  } else if (line.compare(0, 7, "[stdin ") == 0 && line.back() == ']') {
     c.stdinfile = after("[stdin ");
   } else if (line.compare(0, 8, "[stdout ") == 0 && line.back() == ']') {
     c.stdoutfile = after("[stdout ");
@@ -278,6 +282,9 @@ bool spawn(const Case &c, char **argv, Child &child) {
 class Session {
  public:
   Session(const Case &c, const Options &opt, Child child) : c_(c), opt_(opt), child_(child) {}
+  ~Session() { closeinput(); }
+  Session(const Session &) = delete;
+  Session &operator=(const Session &) = delete;
 
   // Drives the session to its end; returns an empty string or what went wrong.
   std::string run() {
@@ -313,7 +320,7 @@ class Session {
   // Waits a little for the program and moves the session on; true if
   // anything was read or written.
   bool step() {
-    if (child_.in >= 0 && next_ == c_.inputs.size()) closeinput();
+    if (child_.in >= 0 && next_ == c_.inputs.size() && !c_.holdinput) closeinput();
     pollfd fds[3] = {
         {child_.out, POLLIN, 0}, {child_.err, POLLIN, 0}, {ready() ? child_.in : -1, POLLOUT, 0}};
     if (poll(fds, 3, 100) <= 0) return false;
