@@ -27,7 +27,9 @@
 // before it on its line; [ignore SIGPIPE] starts the program with SIGPIPE
 // ignored, where it is otherwise at its default; [killed SIGPIPE] ends the
 // case instead of [exit N]; [posix] leaves the case out for the Windows
-// build, [windows] runs it only for that build.
+// build, [windows] runs it only for that build. [needs FILE] runs the case
+// only where FILE exists, such as a device that not every system has;
+// elsewhere it is left out with a line that says so.
 //
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
@@ -85,6 +87,7 @@ struct Case {
   bool ignorepipe = false;  // the program starts with SIGPIPE ignored
   bool posix = false;       // the case needs a POSIX program, not the Windows build
   bool windows = false;     // the case needs the Windows build
+  std::string needs;        // a file that must exist for the case to run
 };
 
 struct Options {
@@ -164,6 +167,8 @@ bool directive(Case &c, const std::string &line) {
     const std::size_t at = line.find("[stderr] ");
     c.output += line.substr(0, at);
     c.errors += line.substr(at + 9) + "\n";
+  } else if (line.compare(0, 7, "[needs ") == 0 && line.back() == ']') {
+    c.needs = after("[needs ");
   } else if (line == "[ignore SIGPIPE]") {
     c.ignorepipe = true;
   } else if (line == "[posix]") {
@@ -428,6 +433,21 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   return false;
 }
 
+// Takes out the cases that need a file this system lacks, each told on a
+// line of its own; returns how many. The file is looked for here, where the
+// runner opens it for the program.
+std::size_t leaveout(const char *path, std::vector<Case> &cases) {
+  const auto lacking = std::stable_partition(cases.begin(), cases.end(), [](const Case &c) {
+    return c.needs.empty() || access(c.needs.c_str(), F_OK) == 0;
+  });
+  for (auto c = lacking; c != cases.end(); ++c)
+    std::cout << path << ":" << c->line << ": left out, for want of " << c->needs
+              << " on this system: " << c->title << "\n";
+  const auto left = static_cast<std::size_t>(cases.end() - lacking);
+  cases.erase(lacking, cases.end());
+  return left;
+}
+
 int usage() {
   std::cerr << "usage: transcript [--script] [--windows] [--timeout SECONDS] "
                "CASEFILE PROGRAM [ARG...]\n";
@@ -460,10 +480,12 @@ int main(int argc, char **argv) {
   cases.erase(std::remove_if(cases.begin(), cases.end(),
                              [&](const Case &c) { return opt.windows ? c.posix : c.windows; }),
               cases.end());
+  const std::size_t left = leaveout(argv[i], cases);
   auto failed = std::count_if(cases.begin(), cases.end(), [&](const Case &c) {
     return !runcase(argv[i], c, opt, argv + i + 1);
   });
-  std::cout << cases.size() - failed << " of " << cases.size() << " cases passed in " << argv[i]
-            << "\n";
+  std::cout << cases.size() - failed << " of " << cases.size() << " cases passed in " << argv[i];
+  if (left > 0) std::cout << ", " << left << " left out";
+  std::cout << "\n";
   return failed == 0 ? 0 : 1;
 }
