@@ -27,6 +27,17 @@ else()
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 
+  # The manual page is dated as the changelog's latest entry.
+  file(STRINGS docs/changelog signed REGEX "^ -- " LIMIT_COUNT 1)
+  if(NOT signed MATCHES ", ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "docs/changelog's latest entry has no date: \"${signed}\"")
+  endif()
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(FIND months ${CMAKE_MATCH_2} month)
+  math(EXPR month "${month} + 101")  # 101 to 112, for two digits
+  string(SUBSTRING ${month} 1 2 month)
+  set(STUDENTS_DATE ${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1})
+
   # The manual page and the changelog compressed without names or times, so
   # that every build of them is the same.
   configure_file(docs/students.1.in students.1 @ONLY)
@@ -40,6 +51,7 @@ else()
   add_custom_target(docs ALL DEPENDS ${gzipped})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/students.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${docdir})
+  install(FILES README.md DESTINATION ${docdir})
 
   # Debian's machine-readable form of the licence, which the .deb carries; the
   # licence as it stands goes in the other packages.
