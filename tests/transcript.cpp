@@ -22,13 +22,12 @@
 // Lines in square brackets say how the program is run: [args ARG...] gives
 // it arguments, separated by blanks; [stdin FILE] and [stdout FILE] put a
 // file in place of the pipe (a relative FILE is found from the case file's
-// folder; [stdout closed]: a pipe that nobody reads); [stderr] text is a line that standard error must show
-// (otherwise it must stay empty), after any output before it on its line;
-// [ignore SIGPIPE] starts the program with SIGPIPE ignored, where it is
-// otherwise at its default; [killed SIGPIPE] ends the case instead of
-// [exit N]; [posix] leaves the case out for the Windows build, [windows]
-// runs it only for that build. @PROJECT_VERSION@ in the output stands for
-// the version of the program.
+// folder; [stdout closed]: a pipe that nobody reads); [stderr] text is a line that standard error
+// must show (otherwise it must stay empty), after any output before it on its line; [ignore
+// SIGPIPE] starts the program with SIGPIPE ignored, where it is otherwise at its default; [killed
+// SIGPIPE] ends the case instead of [exit N]; [posix] leaves the case out for the Windows build,
+// [windows] runs it only for that build. @PROJECT_VERSION@ in the output stands for the version of
+// the program.
 //
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
@@ -158,8 +157,7 @@ void addline(Case &c, std::string line, const Options &opt) {
 // The file named in a case, found from the folder of the case file at path.
 std::string beside(const std::string &path, const std::string &file) {
   const std::size_t slash = path.rfind('/');
-  if (file.empty() || file[0] == '/' || file == "closed" || slash == std::string::npos)
-    return file;
+  if (file.empty() || file[0] == '/' || file == "closed" || slash == std::string::npos) return file;
   return path.substr(0, slash + 1) + file;
 }
 
