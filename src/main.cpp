@@ -59,7 +59,6 @@ void commandline(int argc, char **argv) {
     const bool help = std::strcmp(argv[i], "--help") == 0;
     if (!help && std::strcmp(argv[i], "--version") != 0) continue;
     std::cout << (help ? usage : "students " STUDENTS_VERSION "\n");
-    std::cout.flush();
     std::exit(0);
   }
 }

@@ -52,6 +52,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -263,7 +264,8 @@ int childend(const std::string &file, int fd, int pipeend) {
 bool spawn(const Case &c, char **program, Child &child) {
   std::vector<char *> argv;
   for (char **arg = program; *arg != nullptr; ++arg) argv.push_back(*arg);
-  for (const std::string &arg : c.args) argv.push_back(const_cast<char *>(arg.c_str()));
+  std::transform(c.args.begin(), c.args.end(), std::back_inserter(argv),
+                 [](const std::string &arg) { return const_cast<char *>(arg.c_str()); });
   argv.push_back(nullptr);
   int in[2];
   int out[2];
