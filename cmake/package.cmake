@@ -29,14 +29,17 @@ else()
 
   # The manual page is dated as the changelog's latest entry.
   file(STRINGS docs/changelog signed REGEX "^ -- " LIMIT_COUNT 1)
-  if(NOT signed MATCHES ", ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  if(NOT signed MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
     message(FATAL_ERROR "docs/changelog's latest entry has no date: \"${signed}\"")
   endif()
+  set(year ${CMAKE_MATCH_3})
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   list(FIND months ${CMAKE_MATCH_2} month)
-  math(EXPR month "${month} + 101")  # 101 to 112, for two digits
-  string(SUBSTRING ${month} 1 2 month)
-  set(STUDENTS_DATE ${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1})
+  math(EXPR month "${month} + 1")
+  set(STUDENTS_DATE ${year}-${month}-${CMAKE_MATCH_1})
+  # Two digits each for the month and the day.
+  string(REGEX REPLACE "-([0-9])(-|$)" "-0\\1\\2" STUDENTS_DATE "${STUDENTS_DATE}")
+  string(REGEX REPLACE "-([0-9])$" "-0\\1" STUDENTS_DATE "${STUDENTS_DATE}")
 
   # The manual page and the changelog compressed without names or times, so
   # that every build of them is the same.
