@@ -27,6 +27,20 @@ else()
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 
+  # The manual page is dated as the changelog's latest entry.
+  file(STRINGS docs/changelog signed REGEX "^ -- " LIMIT_COUNT 1)
+  if(NOT signed MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "docs/changelog's latest entry has no date: \"${signed}\"")
+  endif()
+  set(year ${CMAKE_MATCH_3})
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(FIND months ${CMAKE_MATCH_2} month)
+  math(EXPR month "${month} + 1")
+  set(STUDENTS_DATE ${year}-${month}-${CMAKE_MATCH_1})
+  # Two digits each for the month and the day.
+  string(REGEX REPLACE "-([0-9])(-|$)" "-0\\1\\2" STUDENTS_DATE "${STUDENTS_DATE}")
+  string(REGEX REPLACE "-([0-9])$" "-0\\1" STUDENTS_DATE "${STUDENTS_DATE}")
+
   # The manual page and the changelog compressed without names or times, so
   # that every build of them is the same.
   configure_file(docs/students.1.in students.1 @ONLY)
@@ -40,6 +54,7 @@ else()
   add_custom_target(docs ALL DEPENDS ${gzipped})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/students.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${docdir})
+  install(FILES README.md DESTINATION ${docdir})
 
   # Debian's machine-readable form of the licence, which the .deb carries; the
   # licence as it stands goes in the other packages.
