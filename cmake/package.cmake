@@ -14,8 +14,13 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 if(WIN32)
+  # For someone who unzips the program on Windows: a short README.txt and
+  # the licence, both with CR LF line ends and a name Explorer can open.
+  configure_file(cmake/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS students RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+          DESTINATION .)
 else()
   include(GNUInstallDirs)
   set(docdir ${CMAKE_INSTALL_DATADIR}/doc/students)
@@ -85,7 +90,10 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME "students-${PROJECT_VERSION}-win${bits}")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
+  include(${PROJECT_SOURCE_DIR}/cmake/debian-arch.cmake)
   set(CPACK_GENERATOR "TGZ;DEB")
+  set(CPACK_PACKAGE_FILE_NAME "students-${PROJECT_VERSION}-Linux-${STUDENTS_DEBIAN_ARCH}")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${STUDENTS_DEBIAN_ARCH})
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
