@@ -35,6 +35,17 @@ function(repack deb)
     endif()
   endforeach()
   file(READ ${tree}/DEBIAN/control control)
+  # A cross-built program's libraries come from Debian's cross packages
+  # (libc6-i386-cross), which name those they stand for with the target's
+  # architecture (libc6:i386) or name themselves: on the target, both are
+  # its own packages.
+  set(arch ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+  if(control MATCHES "\nDepends: ([^\n]*)")
+    set(depends "${CMAKE_MATCH_1}")
+    string(REPLACE "-${arch}-cross" "" depends "${depends}")
+    string(REPLACE ":${arch}" "" depends "${depends}")
+    string(REPLACE "${CMAKE_MATCH_0}" "\nDepends: ${depends}" control "${control}")
+  endif()
   string(REGEX REPLACE "\nInstalled-Size: [0-9]+" "\nInstalled-Size: ${size}" control "${control}")
   string(REGEX REPLACE "(\nMaintainer: [^\n]*)" "\\1\nMulti-Arch: foreign" control "${control}")
   file(WRITE ${tree}/DEBIAN/control "${control}")

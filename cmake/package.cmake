@@ -96,6 +96,11 @@ else()
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${STUDENTS_DEBIAN_ARCH})
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  if(CMAKE_CROSSCOMPILING)
+    # The libraries that a cross-built program needs are where its linker
+    # found them, not the build machine's (nor its lib32 ones).
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+  endif()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 endif()
 
