@@ -17,8 +17,8 @@ endfunction()
 # Makes the .deb $deb again. Its Installed-Size is counted as Debian's own
 # tools count it, each file by its size in KiB rounded up and every other
 # entry as one, rather than from the file system's sizes of folders as
-# cpack counts it. Multi-Arch: foreign, as the program serves any
-# architecture's packages alike.
+# cpack counts it. Multi-Arch: foreign, as a program that packages of any
+# architecture may depend on.
 function(repack deb)
   set(tree ${deb}.tree)
   file(REMOVE_RECURSE ${tree})

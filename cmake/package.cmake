@@ -76,7 +76,7 @@ set(CPACK_STRIP_FILES ON)
 # Packages and cpack's work go in the build tree, wherever cpack is run from.
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 # The same bytes whoever builds the packages, whatever the umask (with
-# GNU tar, gzip and zip, as on Linux).
+# GNU tar, gzip, zip and dpkg-deb, as on Debian).
 if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-modes.cmake)
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-owners.cmake)
