@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "pty.h"
+
 namespace {
 
 const char *program = FAILING_PROGRAM;  // the program built with norecords.cpp
@@ -30,7 +32,11 @@ struct Start {
   bool background = false;   // started in the background, as with &
   std::vector<int> ignored;  // signals it starts with ignored, as under nohup
   bool orphaned = false;     // in a process group orphaned, as when its shell has gone
+  bool crowded = false;      // descriptors 3 to 1023 taken, as a parent that leaks them leaves
 };
+
+// What a crowded start needs: descriptors above 1023.
+constexpr rlim_t kCrowdedFiles = 1088;
 
 // The program at a terminal of its own, in a process group of its own whose
 // parent, the session's leader, acts as a shell: it starts the program in
@@ -39,47 +45,54 @@ struct Start {
 class Job {
  public:
   explicit Job(const Start &start = {}) {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
-    const std::string name = ptsname(master_);
     int report[2];
-    if (pipe(report) != 0) return;
+    if (pty_.master < 0 || pipe(report) != 0) return;
     leader_ = fork();
     if (leader_ == 0) {
-      close(master_);  // the terminal's other side is the test's alone
-      lead(name.c_str(), report[1], start);
+      close(pty_.master);  // the terminal's other side is the test's alone
+      lead(pty_.name.c_str(), report[1], start);
     }
     close(report[1]);
     orphaned_ = start.orphaned;
     report_ = report[0];
     if (read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
-    fcntl(master_, F_SETFL, O_NONBLOCK);
-    tcgetattr(master_, &found_);
+    fcntl(pty_.master, F_SETFL, O_NONBLOCK);
+    tcgetattr(pty_.master, &found_);
   }
   ~Job() {
     if (pid_ > 0) kill(pid_, SIGKILL);
     if (orphaned_ && leader_ > 0) kill(leader_, SIGKILL);
     if (leader_ > 0) waitpid(leader_, nullptr, 0);
     close(report_);
-    close(master_);
   }
   Job(const Job &) = delete;
   Job &operator=(const Job &) = delete;
 
   pid_t pid() const { return pid_; }
+  int terminal() const { return pty_.master; }
 
   // Closes the terminal's other side, as a terminal window that is closed
   // does, while the session's leader lives on.
   void hangup() {
-    close(master_);
-    master_ = -1;
+    close(pty_.master);
+    pty_.master = -1;
   }
 
   // Brings the job to the foreground and lets it go on, as fg does.
   void foreground() const { kill(leader_, SIGUSR1); }
 
   void type(const std::string &keys) const {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    ASSERT_EQ(write(pty_.master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+
+  // Chooses an insertion, which fails, and waits until the program waits
+  // for a key: " Failed!!!" shown, the terminal without echo.
+  testing::AssertionResult atwait() {
+    if (pid_ <= 0) return testing::AssertionFailure() << "the job did not start";
+    type("1\n");
+    if (!shows(" Failed!!!")) return testing::AssertionFailure() << "no \" Failed!!!\"";
+    if (!echoes(false)) return testing::AssertionFailure() << "no wait after \" Failed!!!\"";
+    return testing::AssertionSuccess();
   }
 
   // Waits until the screen has shown text count times; false after 5 s.
@@ -96,27 +109,26 @@ class Job {
   }
   // Waits until the terminal echoes (true) or not, as the wait leaves it.
   bool echoes(bool on) const {
-    return within([&] {
-      termios now;
-      return tcgetattr(master_, &now) == 0 && ((now.c_lflag & ECHO) != 0) == on;
-    });
+    return within([&] { return echoing(pty_.master) == on; });
   }
   // Whether the terminal's settings are those it had before the program, in
   // every field.
-  bool asfound() {
+  bool asfound() const {
     termios now;
-    return tcgetattr(master_, &now) == 0 && now.c_iflag == found_.c_iflag &&
-           now.c_oflag == found_.c_oflag && now.c_cflag == found_.c_cflag &&
-           now.c_lflag == found_.c_lflag &&
-           std::memcmp(now.c_cc, found_.c_cc, sizeof now.c_cc) == 0 &&
-           cfgetispeed(&now) == cfgetispeed(&found_) && cfgetospeed(&now) == cfgetospeed(&found_);
+    return tcgetattr(pty_.master, &now) == 0 && same(now, found_);
   }
-  void restore() { tcsetattr(master_, TCSANOW, &found_); }
+  void restore() const { tcsetattr(pty_.master, TCSANOW, &found_); }
+  // Turns off input processing flags, as the user does with stty at the
+  // shell while the program is stopped; the settings it is to leave.
+  void unset(tcflag_t flags) {
+    found_.c_iflag &= ~flags;
+    restore();
+  }
   // Sets the terminal as a line-editing shell has it: no echo, no lines.
   void editing() const {
     termios t = found_;
     t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    tcsetattr(master_, TCSANOW, &t);
+    tcsetattr(pty_.master, TCSANOW, &t);
   }
   // The next change of the program's state that the leader reports.
   int state() {
@@ -129,19 +141,9 @@ class Job {
   }
 
  private:
-  template <typename Test>
-  static bool within(Test test) {
-    auto due = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!test()) {
-      if (std::chrono::steady_clock::now() > due) return false;
-      usleep(10000);
-    }
-    return true;
-  }
-
   void pump() {
     char buf[4096];
-    for (ssize_t n; (n = read(master_, buf, sizeof buf)) > 0;) screen_.append(buf, n);
+    for (ssize_t n; (n = read(pty_.master, buf, sizeof buf)) > 0;) screen_.append(buf, n);
   }
 
   // The session's leader: starts the program and reports; SIGUSR1 asks it
@@ -157,9 +159,13 @@ class Job {
     if (write(input[1], start.input, length) != static_cast<ssize_t>(length)) _exit(3);
     close(input[1]);
     if (start.orphaned) orphan(tty, input[0], report, start);
+    // As a job-control shell does, the child takes its group and the
+    // foreground itself, before it runs the program, and the leader does so
+    // too: whichever runs first, the program starts in place.
     pid_t child = fork();
     if (child == 0) {
       setpgid(0, 0);
+      if (!start.background) tcsetpgrp(tty, getpgrp());
       run(tty, length > 0 ? input[0] : tty, start);
     }
     close(input[0]);
@@ -196,6 +202,12 @@ class Job {
     dup2(in, 0);
     // Only the terminal: the limit below counts every descriptor open.
     for (int fd = 3; fd < 1024; ++fd) close(fd);
+    if (start.crowded) {
+      for (int fd = 3; fd < 1024; ++fd)
+        if (open("/dev/null", O_RDONLY) != fd) _exit(3);
+      const rlimit many{kCrowdedFiles, kCrowdedFiles};
+      setrlimit(RLIMIT_NOFILE, &many);
+    }
     const rlimit none{0, 0};
     setrlimit(RLIMIT_CORE, &none);
     if (start.files > 0) {
@@ -204,8 +216,7 @@ class Job {
     }
     signal(SIGTTOU, SIG_DFL);
     for (const int sig : start.ignored) signal(sig, SIG_IGN);
-    execl(program, program, static_cast<char *>(nullptr));
-    _exit(127);
+    execute(program);
   }
 
   // Starts the program in the foreground, in the process group of a parent
@@ -229,7 +240,7 @@ class Job {
 
   static volatile std::sig_atomic_t fgasked;  // the leader has been asked for fg
 
-  int master_ = -1;
+  Pty pty_;  // the terminal; its side the test types on is closed by hangup
   int report_ = -1;
   pid_t leader_ = -1;
   pid_t pid_ = -1;
@@ -273,6 +284,9 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
   for (int failure = 1; failure <= 16; ++failure) {
     ASSERT_TRUE(job.shows(" Failed!!!", failure));
     ASSERT_TRUE(job.echoes(false)) << "failure " << failure << " did not wait";
+    // A wait that ended by itself would show the next " Failed!!!" at once;
+    // a loaded machine can only make this pause miss that, never fail a
+    // program that waits.
     usleep(20000);
     ASSERT_EQ(job.occurrences(" Failed!!!"), failure) << "failure " << failure << " did not wait";
     job.type("x");
@@ -281,39 +295,62 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
+// The terminal's descriptor may have any number: here, with every one below
+// 1024 taken, it is above what a descriptor set of the usual size holds.
+TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  if (files.rlim_max != RLIM_INFINITY && files.rlim_max < kCrowdedFiles)
+    GTEST_SKIP() << "this machine allows no descriptor above " << files.rlim_max - 1;
+  Start crowded;
+  crowded.crowded = true;
+  Job job(crowded);
+  ASSERT_TRUE(job.atwait());
+  job.type("x");
+  EXPECT_TRUE(job.echoes(true)) << "the key did not end the wait";
+  job.type("5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(job.asfound());
+}
+
 // A signal that ends the program during the wait leaves the terminal as it
-// was found, and the program dies of that signal.
+// was found, and the program dies of that signal; the highest real-time
+// signals too, on a system that has more than 64 signals.
 TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
+  std::string leftout;
   for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
-                        SIGVTALRM, SIGPROF, SIGPIPE, SIGRTMIN + 1}) {
+                        SIGVTALRM, SIGPROF, SIGPIPE, SIGRTMIN + 1, SIGRTMAX}) {
+    if (emulated() && !deliverable(sig)) {
+      leftout += " " + std::to_string(sig);
+      continue;
+    }
     Job job;
-    ASSERT_GT(job.pid(), 0);
-    job.type("1\n");
-    ASSERT_TRUE(job.shows(" Failed!!!"));
-    ASSERT_TRUE(job.echoes(false));
+    ASSERT_TRUE(job.atwait()) << strsignal(sig);
     kill(job.pid(), sig);
     const int status = job.state();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig) << ": " << status;
     EXPECT_TRUE(job.asfound()) << strsignal(sig);
   }
+  if (!leftout.empty())
+    GTEST_SKIP() << "left out signals" << leftout << ", which the emulator cannot deliver";
 }
 
-// Stopped with Ctrl-Z's signal, the program gives the terminal back as it
-// was found, every time it is stopped; stopped from outside, while a shell
-// puts its own settings back, it takes the terminal raw again when
-// continued; one key still ends the wait.
+// Stopped by any of the stop signals a program can catch, the program gives
+// the terminal back as it was found, every time it is stopped; stopped from
+// outside, while a shell puts its own settings back, it takes the terminal
+// raw again when continued; one key still ends the wait.
 TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued) {
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  job.type("1\n");
-  ASSERT_TRUE(job.shows(" Failed!!!"));
-  ASSERT_TRUE(job.echoes(false));
-  for (int stop = 1; stop <= 2; ++stop) {
-    kill(job.pid(), SIGTSTP);
-    EXPECT_TRUE(WIFSTOPPED(job.state())) << "stop " << stop;
-    EXPECT_TRUE(job.asfound()) << "raw in stop " << stop;
+  ASSERT_TRUE(job.atwait());
+  for (const int sig : {SIGTSTP, SIGTTIN, SIGTTOU, SIGTSTP}) {
+    kill(job.pid(), sig);
+    const int stopped = job.state();
+    EXPECT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == sig)
+        << strsignal(sig) << ": " << stopped;
+    EXPECT_TRUE(job.asfound()) << "raw while stopped by " << strsignal(sig);
     kill(job.pid(), SIGCONT);
-    EXPECT_TRUE(job.echoes(false)) << "not raw again after stop " << stop;
+    EXPECT_TRUE(job.echoes(false)) << "not raw again after " << strsignal(sig);
   }
   kill(job.pid(), SIGSTOP);
   EXPECT_TRUE(WIFSTOPPED(job.state()));
@@ -328,21 +365,54 @@ TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued)
   EXPECT_TRUE(job.asfound());
 }
 
-// The wait takes one whole key, however many bytes it sends, and leaves
-// what follows: the 3 typed next is read as the choice it is.
+// What the user sets at the shell while the program is stopped stands: the
+// wait gives back the settings it finds on going on.
+TEST(Failedinsert, SettingsChangedWhileStoppedStand) {
+  Job job;
+  ASSERT_TRUE(job.atwait());
+  kill(job.pid(), SIGTSTP);
+  ASSERT_TRUE(WIFSTOPPED(job.state()));
+  job.unset(ICRNL);
+  job.foreground();
+  ASSERT_TRUE(job.echoes(false)) << "not raw again after fg";
+  job.type("x");
+  ASSERT_TRUE(job.echoes(true));
+  EXPECT_TRUE(job.asfound()) << "the settings from before the stop were put back";
+}
+
+// The wait takes one whole key, however many bytes it sends and however
+// slowly they come, one after another, and leaves what follows: the 3 typed
+// next is read as the choice it is. Esc before a whole key (Alt with an
+// arrow) is one key with it.
 TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
-  const char *keys[] = {
-      "\x1b",  "\x1b[A",       "\x1bOP",   "\x1b[1;5C",    "\x1b[15~",
-      "\x1bx", "\x1b\xc3\xa9", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+  const struct {
+    const char *key;
+    int gap;  // milliseconds between its bytes
+  } keys[] = {
+      {"\x1b", 0},
+      {"\x1b[A", 0},
+      {"\x1bOP", 0},
+      {"\x1b[1;5C", 0},
+      {"\x1b[15~", 0},
+      {"\x1bx", 0},
+      {"\x1b\xc3\xa9", 0},
+      {"\xc3\xa9", 0},
+      {"\xe2\x82\xac", 0},
+      {"\xf0\x9f\x98\x80", 0},
+      {"\x1b\x1b[A", 0},
+      // 30 ms apart, 150 ms in all: the limit of 100 ms counts from one byte
+      // to the next; only a stall of 70 ms more on the test's side could
+      // part them.
+      {"\x1b[1;5A", 30},
   };
-  for (const char *key : keys) {
-    const std::string shown = testing::PrintToString(std::string(key));
+  for (const auto &k : keys) {
+    const std::string shown = testing::PrintToString(std::string(k.key));
     Job job;
-    ASSERT_GT(job.pid(), 0);
-    job.type("1\n");
-    ASSERT_TRUE(job.shows(" Failed!!!"));
-    ASSERT_TRUE(job.echoes(false)) << shown;
-    job.type(key);
+    ASSERT_TRUE(job.atwait()) << shown;
+    for (const char *byte = k.key; *byte != '\0'; ++byte) {
+      if (byte != k.key) usleep(static_cast<useconds_t>(k.gap) * 1000);
+      job.type(std::string(1, *byte));
+    }
     ASSERT_TRUE(job.echoes(true)) << shown << " did not end the wait";
     job.type("3\n");
     ASSERT_TRUE(job.shows(" Do not find any student!")) << shown << " left bytes behind";
@@ -350,27 +420,58 @@ TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
 }
 
 // A wait reached in the background stops the program until fg, as a
-// background job that wants the terminal stops; it then takes the
-// terminal's settings as the shell leaves them at fg, and waits for a key.
+// background job that wants the terminal stops: with SIGTTOU, or with SIGTTIN
+// where SIGTTOU is ignored and the system would let it set the terminal of
+// the shell in the foreground. It then takes the terminal's settings as the
+// shell leaves them at fg, and waits for a key.
 TEST(Failedinsert, AWaitInTheBackgroundStopsUntilForegroundThenWaits) {
+  const struct {
+    std::vector<int> ignored;
+    int stop;  // the signal it stops with
+  } cases[] = {{{}, SIGTTOU}, {{SIGTTOU}, SIGTTIN}};
+  for (const auto &c : cases) {
+    Start start;
+    start.input = "1\n3\n5\n";
+    start.background = true;
+    start.ignored = c.ignored;
+    Job job(start);
+    ASSERT_GT(job.pid(), 0);
+    job.editing();
+    termios edited;
+    ASSERT_EQ(tcgetattr(job.terminal(), &edited), 0);
+    const int stopped = job.state();
+    ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == c.stop) << stopped;
+    termios now;
+    EXPECT_TRUE(tcgetattr(job.terminal(), &now) == 0 && same(now, edited))
+        << "the terminal of the shell was changed";
+    job.restore();
+    job.foreground();
+    ASSERT_TRUE(job.echoes(false)) << "no wait after fg";
+    // Nothing may follow before the key: a loaded machine can only make
+    // this pause miss a wait that ends by itself, never fail one that waits.
+    usleep(50000);
+    EXPECT_EQ(job.occurrences(" Do not find any student!"), 0) << "no wait after fg";
+    job.type("x");
+    EXPECT_TRUE(job.shows(" Do not find any student!"));
+    const int status = job.state();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(job.asfound()) << "the settings of the background were put back";
+  }
+}
+
+// With both of the signals that would stop it ignored, a wait in the
+// background cannot stop until fg: it does not wait, as with no terminal,
+// and leaves the terminal of the shell alone.
+TEST(Failedinsert, AWaitInTheBackgroundThatCannotStopDoesNotWait) {
   Start start;
-  start.input = "1\n3\n5\n";
+  start.input = "1\n5\n";
   start.background = true;
+  start.ignored = {SIGTTOU, SIGTTIN};
   Job job(start);
   ASSERT_GT(job.pid(), 0);
-  job.editing();
-  const int stopped = job.state();
-  ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == SIGTTOU) << stopped;
-  job.restore();
-  job.foreground();
-  ASSERT_TRUE(job.echoes(false)) << "no wait after fg";
-  usleep(50000);
-  EXPECT_EQ(job.occurrences(" Do not find any student!"), 0) << "no wait after fg";
-  job.type("x");
-  EXPECT_TRUE(job.shows(" Do not find any student!"));
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_TRUE(job.asfound()) << "the settings of the background were put back";
+  EXPECT_TRUE(job.asfound());
 }
 
 // kill on a job stopped in the background ends it, as kill %1 does: SIGTERM,
@@ -394,10 +495,7 @@ TEST(Failedinsert, SignalsIgnoredAtTheStartStayIgnoredDuringTheWait) {
   Start start;
   start.ignored = {SIGHUP, SIGINT};
   Job job(start);
-  ASSERT_GT(job.pid(), 0);
-  job.type("1\n");
-  ASSERT_TRUE(job.shows(" Failed!!!"));
-  ASSERT_TRUE(job.echoes(false));
+  ASSERT_TRUE(job.atwait());
   kill(job.pid(), SIGHUP);
   kill(job.pid(), SIGINT);
   job.type("x");
@@ -414,6 +512,8 @@ TEST(Failedinsert, AnEndTypedAtTheTerminalIsKept) {
   ASSERT_GT(job.pid(), 0);
   ASSERT_TRUE(job.shows("Pleas select a prosses : "));
   job.type("2\x04");
+  // Two writes, so that the terminal hands over two reads; the second may
+  // come at any time after the first.
   usleep(50000);
   job.type("\x04");
   ASSERT_TRUE(job.shows("Please insert number of student for delete : "));
@@ -426,10 +526,7 @@ TEST(Failedinsert, AnEndTypedAtTheTerminalIsKept) {
 // on a read that fails for good.
 TEST(Failedinsert, ATerminalThatGoesAwayEndsTheWait) {
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  job.type("1\n");
-  ASSERT_TRUE(job.shows(" Failed!!!"));
-  ASSERT_TRUE(job.echoes(false));
+  ASSERT_TRUE(job.atwait());
   job.hangup();
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status)) << "still waiting: " << status;
@@ -444,10 +541,10 @@ TEST(Failedinsert, AStopInAnOrphanedGroupLeavesTheWaitAsItWas) {
   Job job(start);
   ASSERT_GT(job.pid(), 0);
   ASSERT_TRUE(job.shows("Pleas select a prosses : "));
-  job.type("1\n");
-  ASSERT_TRUE(job.shows(" Failed!!!"));
-  ASSERT_TRUE(job.echoes(false));
+  ASSERT_TRUE(job.atwait());
   kill(job.pid(), SIGTSTP);
+  // The terminal given back and taken again shows as nothing: a loaded
+  // machine can only make this pause miss a wait left in line mode.
   usleep(200000);
   EXPECT_TRUE(job.echoes(false)) << "the wait went on in line mode";
   job.type("x");
