@@ -1,9 +1,7 @@
 // The wait for a byte where the system has no ppoll, as macOS has none (and
 // its poll does not work on a terminal): pselect on a descriptor set sized
 // for the descriptor, which macOS allows beyond FD_SETSIZE when asked for
-// with _DARWIN_UNLIMITED_SELECT.
-
-#define _DARWIN_UNLIMITED_SELECT 1
+// with _DARWIN_UNLIMITED_SELECT (which the build defines for this file).
 
 #include <sys/select.h>
 
@@ -28,7 +26,7 @@ int byteready(int fd, const timespec *left, const sigset_t *mask) {
   }
   fd_mask words[kMostDescriptors / NFDBITS];
   std::memset(words, 0, sizeof(fd_mask) * static_cast<std::size_t>(fd / NFDBITS + 1));
-  fd_set *wanted = reinterpret_cast<fd_set *>(words);
+  auto *wanted = reinterpret_cast<fd_set *>(words);
   FD_SET(fd, wanted);
   return pselect(fd + 1, wanted, nullptr, nullptr, left, mask);
 }

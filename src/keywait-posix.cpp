@@ -6,11 +6,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "keywait.h"
 
@@ -89,14 +91,12 @@ bool isending(int sig) {
 #ifdef SIGRTMIN
   if (sig >= SIGRTMIN && sig <= SIGRTMAX) return true;
 #endif
-  for (const int ending : kEnding)
-    if (sig == ending) return true;
-  return false;
+  return std::any_of(std::begin(kEnding), std::end(kEnding), [sig](int e) { return e == sig; });
 }
 
 // A continue cancels a stop noted before it, as the system discards a
 // pending stop on SIGCONT; nothing overwrites an ending.
-void note(int sig) {
+void notesignal(int sig) {
   if (sig == SIGCONT) {
     wenton = 1;
     stoppedby = 0;
@@ -119,9 +119,9 @@ class signalgate {
   signalgate(const signalgate &) = delete;
   signalgate &operator=(const signalgate &) = delete;
 
-  bool holds(int sig) const { return sigismember(&held_, sig) == 1; }
+  [[nodiscard]] bool holds(int sig) const { return sigismember(&held_, sig) == 1; }
   // The mask to wait with: the gate's signals let in.
-  const sigset_t *open() const { return &found_; }
+  [[nodiscard]] const sigset_t *waitmask() const { return &found_; }
   // Dies of sig, as its own default action does.
   void end(int sig);
   // Stops with sig, sent to whom as kill sends it, as the default action
@@ -153,12 +153,16 @@ signalgate::signalgate() {
   }
   sigprocmask(SIG_BLOCK, &held_, nullptr);
   for (int sig = 1; sig < NSIG; ++sig)
-    if (holds(sig)) catchwith(sig, note);
+    if (holds(sig)) catchwith(sig, notesignal);
 }
 
+// A signal noted but not acted on (the wait returned first) is sent again,
+// to act by its own action once the mask is put back: none is lost.
 signalgate::~signalgate() {
   for (int sig = 1; sig < NSIG; ++sig)
     if (holds(sig)) sigaction(sig, &actions_[sig], nullptr);
+  if (endedby != 0) (void)raise(endedby);
+  if (stoppedby != 0) (void)raise(stoppedby);
   sigprocmask(SIG_SETMASK, &found_, nullptr);
 }
 
@@ -191,7 +195,7 @@ void signalgate::stop(int sig, pid_t whom) {
   kill(whom, sig);
   sigprocmask(SIG_UNBLOCK, &one, nullptr);
   sigprocmask(SIG_BLOCK, &one, nullptr);
-  catchwith(sig, note);
+  catchwith(sig, notesignal);
   sigprocmask(SIG_SETMASK, &found_, nullptr);
   sigprocmask(SIG_BLOCK, &held_, nullptr);
 }
@@ -229,8 +233,8 @@ class rawterminal {
   rawterminal(const rawterminal &) = delete;
   rawterminal &operator=(const rawterminal &) = delete;
 
-  bool raw() const { return raw_; }
-  bool foreground() const { return tcgetpgrp(tty_) == getpgrp(); }
+  [[nodiscard]] bool raw() const { return raw_; }
+  [[nodiscard]] bool foreground() const { return tcgetpgrp(tty_) == getpgrp(); }
   // Takes the terminal raw from its settings as they are now, which it
   // gives back at the end: those the user set while the program was
   // stopped stand. False when the terminal cannot be read or set.
@@ -285,11 +289,49 @@ bool stopuntilforeground(signalgate &gate, const rawterminal &terminal) {
   return wenton != 0 || terminal.foreground();
 }
 
+// Acts on the signals noted: an ending gives the terminal back and dies of
+// it; a stop gives it back and stops; a continue leaves the terminal to be
+// read and taken again, as others may have set it meanwhile.
+void actonnoted(signalgate &gate, rawterminal &terminal) {
+  if (endedby != 0) {
+    terminal.giveback();
+    gate.end(endedby);
+  }
+  if (stoppedby != 0) {
+    const int sig = stoppedby;
+    stoppedby = 0;
+    terminal.giveback();
+    gate.stop(sig, getpid());
+  }
+  if (wenton != 0) {
+    wenton = 0;
+    terminal.recheck();
+  }
+}
+
+// Takes the terminal raw in the foreground, or stops until it is there.
+// False when it can do neither: no key can be waited for.
+bool taketerminal(signalgate &gate, rawterminal &terminal) {
+  return terminal.foreground() ? terminal.take() : stopuntilforeground(gate, terminal);
+}
+
+// Reads one byte into byte, waiting until the time given if any, with the
+// gate's signals let in: 1 when it came, 0 when a signal came first, -1
+// when none can come: the time is over, or the terminal has gone or
+// refuses the read.
+int readbyte(int tty, unsigned char &byte, const timespec *left, const signalgate &gate) {
+  const int found = byteready(tty, left, gate.waitmask());
+  if (found < 0 && errno == EINTR) return 0;
+  if (found <= 0) return -1;
+  const ssize_t got = read(tty, &byte, 1);
+  if (got == 1) return 1;
+  return got < 0 && (errno == EINTR || errno == EAGAIN) ? 0 : -1;
+}
+
 }  // namespace
 
 // Every path out goes through the end of terminal, then of gate: the
-// terminal as found, then the actions, then the mask. A noted ending gives
-// the terminal back before it acts; a noted stop, before it stops.
+// terminal as found, then the actions, then the mask.
 void keywait(int tty) {
   signalgate gate;
   rawterminal terminal(tty);
@@ -297,32 +339,16 @@ void keywait(int tty) {
   std::size_t n = 0;
   std::chrono::steady_clock::time_point until{};  // the next byte's limit, once a byte came
   for (;;) {
-    if (endedby != 0) {
-      terminal.giveback();
-      gate.end(endedby);
-    }
-    if (stoppedby != 0) {
-      const int sig = stoppedby;
-      stoppedby = 0;
-      terminal.giveback();
-      gate.stop(sig, getpid());
-    }
-    if (wenton != 0) {
-      wenton = 0;
-      terminal.recheck();
-    }
+    actonnoted(gate, terminal);
     if (!terminal.raw()) {
-      if (!terminal.foreground() ? !stopuntilforeground(gate, terminal) : !terminal.take()) return;
+      if (!taketerminal(gate, terminal)) return;
       continue;
     }
     timespec left{};
     if (n > 0 && !timeleft(until, left)) return;
-    const int found = byteready(tty, n > 0 ? &left : nullptr, gate.open());
-    if (found == 0 || (found < 0 && errno != EINTR)) return;
-    if (found < 0) continue;
-    const ssize_t got = read(tty, &key[n], 1);
-    if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) return;
-    if (got < 0) continue;
+    const int got = readbyte(tty, key[n], n > 0 ? &left : nullptr, gate);
+    if (got < 0) return;
+    if (got == 0) continue;
     if (!keyshort(key, ++n)) return;
     until = std::chrono::steady_clock::now() + kByteTime;
   }

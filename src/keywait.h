@@ -6,10 +6,9 @@
 // its own way (keywait-posix.cpp; byteready-ppoll.cpp or
 // byteready-pselect.cpp, which the build chooses).
 
-#include <signal.h>
-#include <time.h>
-
+#include <csignal>
 #include <cstddef>
+#include <ctime>
 
 // Whether the n bytes of a key read so far leave it short: one UTF-8
 // character; Esc alone or with one character (Alt); Esc [ with the

@@ -31,6 +31,7 @@ struct Start {
   const char *input = "";    // its standard input, if not the terminal
   bool background = false;   // started in the background, as with &
   std::vector<int> ignored;  // signals it starts with ignored, as under nohup
+  std::vector<int> blocked;  // signals it starts with blocked
   bool orphaned = false;     // in a process group orphaned, as when its shell has gone
   bool crowded = false;      // descriptors 3 to 1023 taken, as a parent that leaks them leaves
 };
@@ -216,6 +217,10 @@ class Job {
     }
     signal(SIGTTOU, SIG_DFL);
     for (const int sig : start.ignored) signal(sig, SIG_IGN);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int sig : start.blocked) sigaddset(&blocked, sig);
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
     execute(program);
   }
 
@@ -318,9 +323,13 @@ TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
 // was found, and the program dies of that signal; the highest real-time
 // signals too, on a system that has more than 64 signals.
 TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
+  std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,
+                              SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPIPE};
+#ifdef SIGRTMIN  // macOS has no real-time signals
+  signals.insert(signals.end(), {SIGRTMIN + 1, SIGRTMAX});
+#endif
   std::string leftout;
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
-                        SIGVTALRM, SIGPROF, SIGPIPE, SIGRTMIN + 1, SIGRTMAX}) {
+  for (const int sig : signals) {
     if (emulated() && !deliverable(sig)) {
       leftout += " " + std::to_string(sig);
       continue;
@@ -339,7 +348,8 @@ TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
 // Stopped by any of the stop signals a program can catch, the program gives
 // the terminal back as it was found, every time it is stopped; stopped from
 // outside, while a shell puts its own settings back, it takes the terminal
-// raw again when continued; one key still ends the wait.
+// raw again when continued; one key still ends the wait, and the terminal
+// is left as found.
 TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued) {
   Job job;
   ASSERT_TRUE(job.atwait());
@@ -357,6 +367,11 @@ TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued)
   job.restore();
   kill(job.pid(), SIGCONT);
   EXPECT_TRUE(job.echoes(false)) << "not raw again after SIGSTOP";
+  // Stopped again, and continued with its own settings in force, as bash
+  // puts back a job's settings at fg: they are not taken for the user's.
+  kill(job.pid(), SIGSTOP);
+  EXPECT_TRUE(WIFSTOPPED(job.state()));
+  kill(job.pid(), SIGCONT);
   job.type("x");
   EXPECT_TRUE(job.echoes(true));
   job.type("5\n");
@@ -421,26 +436,29 @@ TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
 
 // A wait reached in the background stops the program until fg, as a
 // background job that wants the terminal stops: with SIGTTOU, or with SIGTTIN
-// where SIGTTOU is ignored and the system would let it set the terminal of
-// the shell in the foreground. It then takes the terminal's settings as the
-// shell leaves them at fg, and waits for a key.
+// where SIGTTOU is ignored or blocked and the system would let it set the
+// terminal of the shell in the foreground. It then takes the terminal's
+// settings as the shell leaves them at fg, and waits for a key.
 TEST(Failedinsert, AWaitInTheBackgroundStopsUntilForegroundThenWaits) {
   const struct {
     std::vector<int> ignored;
+    std::vector<int> blocked;
     int stop;  // the signal it stops with
-  } cases[] = {{{}, SIGTTOU}, {{SIGTTOU}, SIGTTIN}};
+  } cases[] = {{{}, {}, SIGTTOU}, {{SIGTTOU}, {}, SIGTTIN}, {{}, {SIGTTOU}, SIGTTIN}};
   for (const auto &c : cases) {
     Start start;
     start.input = "1\n3\n5\n";
     start.background = true;
     start.ignored = c.ignored;
+    start.blocked = c.blocked;
     Job job(start);
     ASSERT_GT(job.pid(), 0);
     job.editing();
     termios edited;
     ASSERT_EQ(tcgetattr(job.terminal(), &edited), 0);
     const int stopped = job.state();
-    ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == c.stop) << stopped;
+    ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == c.stop)
+        << strsignal(c.stop) << " expected: " << stopped;
     termios now;
     EXPECT_TRUE(tcgetattr(job.terminal(), &now) == 0 && same(now, edited))
         << "the terminal of the shell was changed";

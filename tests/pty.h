@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -83,9 +84,8 @@ inline bool emulated() { return !emulator().empty(); }
 [[noreturn]] inline void execute(const char *program) {
   std::vector<std::string> words = emulator();
   words.emplace_back(program);
-  std::vector<char *> argv;
-  for (std::string &word : words) argv.push_back(&word[0]);
-  argv.push_back(nullptr);
+  std::vector<char *> argv(words.size() + 1, nullptr);
+  std::transform(words.begin(), words.end(), argv.begin(), [](std::string &w) { return w.data(); });
   execvp(argv[0], argv.data());
   _exit(127);
 }
@@ -102,7 +102,8 @@ inline bool deliverable(int sig) {
     return false;
   sigset_t pending;
   sigemptyset(&pending);
-  const bool came = raise(sig) == 0 && sigpending(&pending) == 0 && sigismember(&pending, sig) == 1;
+  const bool came =
+      kill(getpid(), sig) == 0 && sigpending(&pending) == 0 && sigismember(&pending, sig) == 1;
   signal(sig, SIG_IGN);  // discards it while it is still blocked
   sigaction(sig, &found, nullptr);
   sigprocmask(SIG_SETMASK, &mask, nullptr);

@@ -88,23 +88,53 @@ TEST(Waitkey, ReturnsAtOnceWithoutATerminal) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+namespace {
+
+// What the terminal must do while the wait holds it, each a property a
+// user would miss: named, so that a failure says which.
+testing::AssertionResult waitsforonekey(const termios &during, const termios &before) {
+  const struct {
+    bool holds;
+    const char *property;
+  } properties[] = {
+      {(during.c_lflag & ICANON) == 0 && during.c_cc[VMIN] == 1 && during.c_cc[VTIME] == 0,
+       "each byte handed over as it comes, with no time limit"},
+      {(during.c_lflag & ECHO) == 0, "no echo"},
+      {(during.c_lflag & ISIG) == 0, "no signal keys (Ctrl-C, Ctrl-Z, Ctrl-\\)"},
+      {(during.c_iflag & IXON) == 0, "no flow-control keys (Ctrl-S, Ctrl-Q)"},
+      {(during.c_lflag & IEXTEN) == 0, "no extended input keys (Ctrl-V, Ctrl-O on BSD)"},
+      {(during.c_iflag & (ISTRIP | INLCR | IGNCR | ICRNL)) == 0,
+       "no byte translated, stripped or dropped"},
+      {during.c_oflag == before.c_oflag && during.c_cflag == before.c_cflag &&
+           cfgetospeed(&during) == cfgetospeed(&before),
+       "the output and the line as found"},
+  };
+  std::string wanted;
+  for (const auto &p : properties) wanted += p.holds ? "" : std::string("; ") + p.property;
+  if (wanted.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "during the wait, wanted" << wanted;
+}
+
+}  // namespace
+
 // Any single key ends the wait, Ctrl-C and the flow-control keys Ctrl-S and
-// Ctrl-Q included, without Enter and without echo; the wait touches neither
-// the output's settings nor the line's, and the terminal's settings are put
-// back afterwards.
+// Ctrl-Q included, without Enter and without echo, from a terminal whose
+// user has every input processing on that could change a key; the
+// terminal's settings are put back afterwards.
 TEST(Waitkey, TakesOneKeyWithoutEchoAndRestoresTheTerminal) {
   for (const char *key : {"x", "\x03", "\x13", "\x11"}) {
     const Held pty;
     ASSERT_GE(pty.slave, 0);
     termios before;
     ASSERT_EQ(tcgetattr(pty.master, &before), 0);
+    before.c_iflag |= ISTRIP | INLCR | ICRNL | IXON;
+    before.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+    ASSERT_EQ(tcsetattr(pty.master, TCSANOW, &before), 0);
     const pid_t child = startwaitkey(pty.name.c_str());
     ASSERT_TRUE(within([&] { return !echoing(pty.master); })) << "echo was never switched off";
     termios during;
     ASSERT_EQ(tcgetattr(pty.master, &during), 0);
-    EXPECT_TRUE(during.c_oflag == before.c_oflag && during.c_cflag == before.c_cflag &&
-                cfgetospeed(&during) == cfgetospeed(&before))
-        << "output settings changed during the wait";
+    EXPECT_TRUE(waitsforonekey(during, before));
     ASSERT_EQ(write(pty.master, key, 1), 1);
     const int status = waitfor(child);
     ASSERT_TRUE(WIFEXITED(status)) << "waitkey did not return for key " << int{key[0]};
