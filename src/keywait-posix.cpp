@@ -234,7 +234,9 @@ class rawterminal {
   rawterminal &operator=(const rawterminal &) = delete;
 
   [[nodiscard]] bool raw() const { return raw_; }
-  [[nodiscard]] bool foreground() const { return tcgetpgrp(tty_) == getpgrp(); }
+  // The terminal's foreground process group; -1 once the terminal has gone.
+  [[nodiscard]] pid_t foregroundgroup() const { return tcgetpgrp(tty_); }
+  [[nodiscard]] bool foreground() const { return foregroundgroup() == getpgrp(); }
   // Takes the terminal raw from its settings as they are now, which it
   // gives back at the end: those the user set while the program was
   // stopped stand. False when the terminal cannot be read or set.
@@ -310,9 +312,12 @@ void actonnoted(signalgate &gate, rawterminal &terminal) {
 }
 
 // Takes the terminal raw in the foreground, or stops until it is there.
-// False when it can do neither: no key can be waited for.
+// False when it can do neither, or the terminal has gone (hung up while
+// the program was stopped, say): no key can be waited for.
 bool taketerminal(signalgate &gate, rawterminal &terminal) {
-  return terminal.foreground() ? terminal.take() : stopuntilforeground(gate, terminal);
+  const pid_t group = terminal.foregroundgroup();
+  if (group < 0) return false;
+  return group == getpgrp() ? terminal.take() : stopuntilforeground(gate, terminal);
 }
 
 // Reads one byte into byte, waiting until the time given if any, with the

@@ -550,6 +550,52 @@ TEST(Failedinsert, ATerminalThatGoesAwayEndsTheWait) {
   EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status)) << "still waiting: " << status;
 }
 
+// A terminal that goes away while the program is stopped during the wait,
+// or after it has gone on, ends the wait as well: the terminal it would
+// take again cannot be read, and a wait that spun on that would still be
+// running.
+TEST(Failedinsert, ATerminalThatGoesAwayAfterAStopEndsTheWait) {
+  for (const bool whilestopped : {true, false}) {
+    Job job;
+    ASSERT_TRUE(job.atwait());
+    kill(job.pid(), SIGTSTP);
+    ASSERT_TRUE(WIFSTOPPED(job.state()));
+    if (whilestopped) job.hangup();
+    kill(job.pid(), SIGCONT);
+    if (!whilestopped) {
+      ASSERT_TRUE(job.echoes(false)) << "not raw again after SIGCONT";
+      job.hangup();
+    }
+    const int status = job.state();
+    EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status))
+        << (whilestopped ? "gone while stopped" : "gone after going on")
+        << ", still waiting: " << status;
+  }
+}
+
+// A wait stopped in the background, sent SIGTSTP while stopped and then
+// continued in the background (bg), stops again until the terminal is its
+// own; one fg then brings it to wait for a key.
+TEST(Failedinsert, AWaitStoppedInTheBackgroundNeedsOneForeground) {
+  Start start;
+  start.input = "1\n3\n5\n";
+  start.background = true;
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  const int first = job.state();
+  ASSERT_TRUE(WIFSTOPPED(first) && WSTOPSIG(first) == SIGTTOU) << first;
+  kill(job.pid(), SIGTSTP);
+  kill(-job.pid(), SIGCONT);
+  const int again = job.state();
+  ASSERT_TRUE(WIFSTOPPED(again) && WSTOPSIG(again) == SIGTTOU) << "after bg: " << again;
+  job.foreground();
+  ASSERT_TRUE(job.echoes(false)) << "no wait after one fg";
+  job.type("x");
+  EXPECT_TRUE(job.shows(" Do not find any student!"));
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
 // In an orphaned process group, which the system does not stop, a stop asked
 // for during the wait gives the terminal back and at once takes it raw
 // again: the wait goes on as it was, and one key ends it.
