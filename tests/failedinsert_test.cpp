@@ -11,11 +11,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,14 @@ struct Start {
   std::vector<int> blocked;  // signals it starts with blocked
   bool orphaned = false;     // in a process group orphaned, as when its shell has gone
   bool crowded = false;      // descriptors 3 to 1023 taken, as a parent that leaks them leaves
+  bool nonblocking =
+      false;  // the terminal left non-blocking, as a program that crashed may leave it
+};
+
+// A change of the program's state, as the session's leader reports it.
+struct Change {
+  int status;  // as waitpid gives it
+  double cpu;  // the processor time the program has used, in seconds
 };
 
 // What a crowded start needs: descriptors above 1023.
@@ -134,12 +144,15 @@ class Job {
   // The next change of the program's state that the leader reports.
   int state() {
     pollfd ready{report_, POLLIN, 0};
-    int status = -1;
-    if (poll(&ready, 1, 5000) == 1 && read(report_, &status, sizeof status) != sizeof status)
-      status = -1;
-    if (status != -1 && !WIFSTOPPED(status)) pid_ = -1;
-    return status;
+    Change change{-1, 0};
+    if (poll(&ready, 1, 5000) == 1 && read(report_, &change, sizeof change) != sizeof change)
+      change.status = -1;
+    if (change.status != -1 && !WIFSTOPPED(change.status)) pid_ = -1;
+    cpu_ = change.cpu;
+    return change.status;
   }
+  // The processor time the program had used at the last change reported.
+  double cpu() const { return cpu_; }
 
  private:
   void pump() {
@@ -184,21 +197,28 @@ class Job {
         tcsetpgrp(tty, child);
         kill(-child, SIGCONT);
       }
-      int status = 0;
-      const pid_t changed = waitpid(child, &status, WUNTRACED | WNOHANG);
+      Change change{0, 0};
+      rusage usage{};
+      const pid_t changed = wait4(child, &change.status, WUNTRACED | WNOHANG, &usage);
       if (changed == 0 || (changed < 0 && errno == EINTR)) {
         usleep(1000);
         continue;
       }
-      if (changed != child || write(report, &status, sizeof status) != sizeof status ||
-          !WIFSTOPPED(status))
+      change.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+      if (changed != child || write(report, &change, sizeof change) != sizeof change ||
+          !WIFSTOPPED(change.status))
         break;
     }
     _exit(0);
   }
 
+  static double seconds(const timeval &t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  }
+
   // The program, its standard input in, the rest of its standard files tty.
   [[noreturn]] static void run(int tty, int in, const Start &start) {
+    if (start.nonblocking) fcntl(tty, F_SETFL, fcntl(tty, F_GETFL) | O_NONBLOCK);
     for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
     dup2(in, 0);
     // Only the terminal: the limit below counts every descriptor open.
@@ -250,6 +270,7 @@ class Job {
   pid_t leader_ = -1;
   pid_t pid_ = -1;
   bool orphaned_ = false;  // the leader waits to be ended
+  double cpu_ = 0;
   termios found_{};
   std::string screen_;
 };
@@ -319,14 +340,42 @@ TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
   EXPECT_TRUE(job.asfound());
 }
 
-// A signal that ends the program during the wait leaves the terminal as it
-// was found, and the program dies of that signal; the highest real-time
-// signals too, on a system that has more than 64 signals.
+// Whether this build's AddressSanitizer, rather than the program, handles
+// sig: it takes the faults it reports on, whoever sends them.
+bool sanitizerhandles(int sig) {
+#if defined(__SANITIZE_ADDRESS__)
+  const bool asan = true;
+#elif defined(__has_feature)
+  const bool asan = __has_feature(address_sanitizer);
+#else
+  const bool asan = false;
+#endif
+  return asan && (sig == SIGBUS || sig == SIGSEGV || sig == SIGFPE);
+}
+
+// Every signal that ends the program during the wait leaves the terminal as
+// it was found, and the program dies of that signal: those POSIX names,
+// those of the system's own that it has, and the real-time signals up to
+// the highest, however many the system has. One that AddressSanitizer
+// handles stays with it: its report ends the program.
 TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
-  std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,
-                              SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPIPE};
+  std::vector<int> signals = {SIGABRT, SIGALRM, SIGBUS,    SIGFPE,  SIGHUP, SIGILL,  SIGINT,
+                              SIGPIPE, SIGPROF, SIGQUIT,   SIGSEGV, SIGSYS, SIGTERM, SIGTRAP,
+                              SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU, SIGXFSZ};
+#ifdef SIGEMT
+  signals.push_back(SIGEMT);
+#endif
+#ifdef SIGPOLL
+  signals.push_back(SIGPOLL);
+#endif
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
 #ifdef SIGRTMIN  // macOS has no real-time signals
-  signals.insert(signals.end(), {SIGRTMIN + 1, SIGRTMAX});
+  signals.insert(signals.end(), {SIGRTMIN, SIGRTMIN + 1, SIGRTMAX});
 #endif
   std::string leftout;
   for (const int sig : signals) {
@@ -337,6 +386,11 @@ TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
     Job job;
     ASSERT_TRUE(job.atwait()) << strsignal(sig);
     kill(job.pid(), sig);
+    if (sanitizerhandles(sig)) {
+      EXPECT_TRUE(job.shows("AddressSanitizer")) << strsignal(sig) << " was not the sanitizer's";
+      EXPECT_NE(job.state(), -1) << strsignal(sig) << ": still running";
+      continue;
+    }
     const int status = job.state();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig) << ": " << status;
     EXPECT_TRUE(job.asfound()) << strsignal(sig);
@@ -395,43 +449,119 @@ TEST(Failedinsert, SettingsChangedWhileStoppedStand) {
   EXPECT_TRUE(job.asfound()) << "the settings from before the stop were put back";
 }
 
-// The wait takes one whole key, however many bytes it sends and however
-// slowly they come, one after another, and leaves what follows: the 3 typed
-// next is read as the choice it is. Esc before a whole key (Alt with an
-// arrow) is one key with it.
+// Each byte of text on its own, as a slow link delivers them.
+std::vector<std::string> apart(const std::string &text) {
+  std::vector<std::string> bytes;
+  std::transform(text.begin(), text.end(), std::back_inserter(bytes),
+                 [](char byte) { return std::string(1, byte); });
+  return bytes;
+}
+
+// The wait takes one whole key, however many bytes it sends, however slowly
+// they come as long as each follows the one before within the limit, and
+// whatever follows it in the same write; the 3 typed after it is the
+// choice it is. Esc before a whole key (Alt with an arrow) is one key with
+// it; a byte that leads nothing is a key of its own; a control sequence
+// longer than any key kept ends at the longest, and the rest is read as an
+// answer, which is dropped. A pause past the limit parts two keys.
 TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
   const struct {
-    const char *key;
-    int gap;  // milliseconds between its bytes
+    std::vector<std::string> parts;  // written one after another
+    int gap;                         // milliseconds between two parts
   } keys[] = {
-      {"\x1b", 0},
-      {"\x1b[A", 0},
-      {"\x1bOP", 0},
-      {"\x1b[1;5C", 0},
-      {"\x1b[15~", 0},
-      {"\x1bx", 0},
-      {"\x1b\xc3\xa9", 0},
-      {"\xc3\xa9", 0},
-      {"\xe2\x82\xac", 0},
-      {"\xf0\x9f\x98\x80", 0},
-      {"\x1b\x1b[A", 0},
-      // 30 ms apart, 150 ms in all: the limit of 100 ms counts from one byte
-      // to the next; only a stall of 70 ms more on the test's side could
-      // part them.
-      {"\x1b[1;5A", 30},
+      {{"\x1b", "3\n"}, 250},  // Esc alone, the 3 well past the limit
+      {{"\x1b[A", "3\n"}, 0},
+      {{"\x1bOP", "3\n"}, 0},
+      {{"\x1b[1;5C", "3\n"}, 0},
+      {{"\x1b[15~", "3\n"}, 0},
+      {{"\x1bx", "3\n"}, 0},
+      {{"\x1b\xc3\xa9", "3\n"}, 0},
+      {{"\xc3\xa9", "3\n"}, 0},
+      {{"\xe2\x82\xac", "3\n"}, 0},
+      {{"\xf0\x9f\x98\x80", "3\n"}, 0},
+      {{"\x1b\x1b[A", "3\n"}, 0},
+      // More keys in the same write.
+      {{"x3\n"}, 0},
+      {{"\xc3\xa9"
+        "3\n"},
+       0},
+      {{"\x1bOP3\n"}, 0},
+      // Lead bytes at the edges of their ranges, and bytes that lead none.
+      {{"\xdf\xbf"
+        "3\n"},
+       0},
+      {{"\xe0\xa0\x80"
+        "3\n"},
+       0},
+      {{"\xef\xbc\xa1"
+        "3\n"},
+       0},  // U+FF21
+      {{"\xf4\x8f\xbf\xbf"
+        "3\n"},
+       0},
+      {{"\xc0"
+        "3\n"},
+       0},
+      {{"\xf5"
+        "3\n"},
+       0},
+      {{"\x1b[<35;12;40M3\n"}, 0},  // a mouse report, 12 bytes
+      {{"\x1b[" + std::string(40, ';') + "M 3\n"}, 0},
+      // Within the limit between one byte and the next; 40 ms leaves a
+      // stall of 60 ms on the test's side before a part could come late.
+      {{"\x1b", "[A", "3\n"}, 40},
+      {{"\xc3", "\xa9", "3\n"}, 40},
+      // 30 ms apart, 150 ms in all: the limit counts from one byte to the
+      // next, not from the first.
+      {[] {
+         auto bytes = apart("\x1b[1;5A");
+         bytes.emplace_back("3\n");
+         return bytes;
+       }(),
+       30},
   };
   for (const auto &k : keys) {
-    const std::string shown = testing::PrintToString(std::string(k.key));
+    std::string typed;
+    for (const std::string &part : k.parts) typed += part;
+    const std::string shown = testing::PrintToString(typed);
     Job job;
     ASSERT_TRUE(job.atwait()) << shown;
-    for (const char *byte = k.key; *byte != '\0'; ++byte) {
-      if (byte != k.key) usleep(static_cast<useconds_t>(k.gap) * 1000);
-      job.type(std::string(1, *byte));
+    for (const std::string &part : k.parts) {
+      if (&part != &k.parts.front()) usleep(static_cast<useconds_t>(k.gap) * 1000);
+      job.type(part);
     }
-    ASSERT_TRUE(job.echoes(true)) << shown << " did not end the wait";
-    job.type("3\n");
-    ASSERT_TRUE(job.shows(" Do not find any student!")) << shown << " left bytes behind";
+    EXPECT_TRUE(job.shows(" Do not find any student!")) << shown << ": the 3 was not the choice";
+    EXPECT_TRUE(job.asfound()) << shown;
   }
+}
+
+// Esc alone ends the wait as soon as the limit for a next byte is over,
+// with no delay a user would feel: the terminal is back within half a
+// second, four times the limit and the polling together, which only a
+// stall of 0.4 s on the test's side could miss.
+TEST(Failedinsert, EscAloneEndsTheWaitWithoutAFeltDelay) {
+  Job job;
+  ASSERT_TRUE(job.atwait());
+  const auto typed = std::chrono::steady_clock::now();
+  job.type("\x1b");
+  ASSERT_TRUE(job.echoes(true));
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - typed);
+  EXPECT_LT(took.count(), 500) << "milliseconds from Esc to the terminal back";
+}
+
+// A key typed before the wait begins, on the line of the answer that leads
+// to it, is the key that ends the wait: the terminal is taken raw without
+// discarding what is pending, so the 3 typed later is the choice.
+TEST(Failedinsert, AKeyTypedBeforeTheWaitEndsIt) {
+  Job job;
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  job.type("1\nx");
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.shows("Pleas select a prosses : ", 2)) << "the pending x did not end the wait";
+  job.type("3\n");
+  EXPECT_TRUE(job.shows(" Do not find any student!")) << "the 3 ended the wait";
 }
 
 // A wait reached in the background stops the program until fg, as a
@@ -508,19 +638,40 @@ TEST(Failedinsert, AJobStoppedInTheBackgroundEndsWhenKilled) {
 }
 
 // Signals that the program was started with ignored stay ignored during
-// the wait, as under nohup or a script that ignores Ctrl-C.
+// the wait, as under nohup or a script that ignores Ctrl-C: given time to
+// act before the key (a loaded machine can only make the pause too short
+// to show a fault, never fail a program that ignores them), none ends or
+// stops it, and the wait goes on until the key.
 TEST(Failedinsert, SignalsIgnoredAtTheStartStayIgnoredDuringTheWait) {
   Start start;
-  start.ignored = {SIGHUP, SIGINT};
+  start.ignored = {SIGHUP, SIGINT, SIGTERM, SIGUSR1, SIGTSTP};
   Job job(start);
   ASSERT_TRUE(job.atwait());
-  kill(job.pid(), SIGHUP);
-  kill(job.pid(), SIGINT);
+  for (const int sig : start.ignored) kill(job.pid(), sig);
+  usleep(200000);
+  EXPECT_TRUE(job.echoes(false)) << "the wait did not go on";
   job.type("x");
   ASSERT_TRUE(job.echoes(true));
   job.type("5\n");
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// An ending signal that comes in the same instant as the key, before, while
+// or after the wait reads it, ends the program every time, with the
+// terminal as found; the rounds spread the signal across that instant.
+TEST(Failedinsert, ASignalWithTheKeyEndsTheProgramEveryTime) {
+  for (int round = 0; round < 40; ++round) {
+    Job job;
+    ASSERT_TRUE(job.atwait()) << "round " << round;
+    job.type("x");
+    usleep(static_cast<useconds_t>(round % 10) * 50);
+    kill(job.pid(), SIGTERM);
+    const int status = job.state();
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
+        << "round " << round << ": " << status;
+    EXPECT_TRUE(job.asfound()) << "round " << round;
+  }
 }
 
 // Standard input from a terminal that has ended stays ended: the end typed
@@ -614,4 +765,37 @@ TEST(Failedinsert, AStopInAnOrphanedGroupLeavesTheWaitAsItWas) {
   job.type("x");
   EXPECT_TRUE(job.shows("Pleas select a prosses : ", 2));
   EXPECT_TRUE(job.asfound());
+}
+
+// A terminal left non-blocking, with a user slower than the program on
+// either side, costs the program no processor time while it waits: for the
+// next line typed, and for the screen to take more output. The program's
+// own work is a few milliseconds; waiting that spins takes the processor
+// for as long as it waits, so a bound of a quarter of the time the run
+// takes fails only a spin (a loaded machine can make a spin show less,
+// never a wait show more).
+TEST(Failedinsert, ANonBlockingTerminalIsWaitedForWithoutSpinning) {
+  Start start;
+  start.nonblocking = true;
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  const auto begun = std::chrono::steady_clock::now();
+  for (int line = 1; line <= 10; ++line) {
+    ASSERT_TRUE(job.shows("Pleas select a prosses : ", line));
+    usleep(50000);
+    job.type("3\n");
+  }
+  // Far more output than the terminal holds, left unread for a while.
+  std::string many;
+  for (int choice = 0; choice < 1000; ++choice) many += "3 ";
+  job.type(many + "\n");
+  usleep(500000);
+  ASSERT_TRUE(job.shows(" Do not find any student!", 1010));
+  job.type("5\n");
+  const int status = job.state();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_LT(job.cpu(), wall / 4) << "the program spun for " << job.cpu() << " s of " << wall
+                                 << " s";
 }
