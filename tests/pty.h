@@ -7,6 +7,7 @@
 // names in STUDENTS_EMULATOR when the target is foreign).
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -90,24 +91,25 @@ inline bool emulated() { return !emulator().empty(); }
   _exit(127);
 }
 
-// Whether sig reaches this process: an emulator passes on only those of
-// the target's signals that the machine under it has.
+// Whether sig reaches a process here: an emulator passes on only those of
+// the target's signals that the machine under it has. Asked of a child of
+// its own, which the signal may end.
 inline bool deliverable(int sig) {
-  sigset_t one;
-  sigset_t mask;
-  sigemptyset(&one);
-  sigaddset(&one, sig);
-  struct sigaction found = {};
-  if (sigaction(sig, nullptr, &found) != 0 || sigprocmask(SIG_BLOCK, &one, &mask) != 0)
-    return false;
-  sigset_t pending;
-  sigemptyset(&pending);
-  const bool came =
-      kill(getpid(), sig) == 0 && sigpending(&pending) == 0 && sigismember(&pending, sig) == 1;
-  signal(sig, SIG_IGN);  // discards it while it is still blocked
-  sigaction(sig, &found, nullptr);
-  sigprocmask(SIG_SETMASK, &mask, nullptr);
-  return came;
+  const pid_t child = fork();
+  if (child == 0) {
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    sigset_t pending;
+    sigemptyset(&pending);
+    const bool came = sigprocmask(SIG_BLOCK, &one, nullptr) == 0 && kill(getpid(), sig) == 0 &&
+                      sigpending(&pending) == 0 && sigismember(&pending, sig) == 1;
+    _exit(came ? 0 : 1);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return false;
+  return (WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
+         (WIFSIGNALED(status) && WTERMSIG(status) == sig);
 }
 
 #endif
