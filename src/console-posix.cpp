@@ -356,11 +356,12 @@ bool keywait::readbyte(unsigned char &byte, const std::chrono::steady_clock::tim
 
 void openconsole() {
   static stdinput input;
-  static stdoutput output;
+  static stdoutput output(isatty(STDOUT_FILENO) == 1);
   static const stdstreams streams(&input, &output);
 }
 
 void waitkey() {
+  flushoutput();
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty < 0) return;
   {

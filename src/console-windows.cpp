@@ -22,10 +22,11 @@
 
 namespace {
 
-// Says on standard error what could not be done, with the system's own
-// message for error, in one line, and ends the run with status 2, as
-// failed does for the C library's errors.
+// Says on standard error, after all that standard output holds, what could
+// not be done, with the system's own message for error, in one line, and
+// ends the run with status 2, as failed does for the C library's errors.
 [[noreturn]] void failedsystem(const char *what, DWORD error) {
+  flushoutput();
   char text[512];
   DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                                 error, 0, text, sizeof text, nullptr);
@@ -73,6 +74,7 @@ class consolein : public std::streambuf {
   void readconsole() {
     wchar_t wide[1024];
     DWORD got = 0;
+    flushoutput();
     SetLastError(ERROR_SUCCESS);
     const BOOL read = ReadConsoleW(console_, wide, 1024, &got, nullptr);
     // Ctrl-C and Ctrl-Break cut the read short. The console's own handler
@@ -168,7 +170,7 @@ std::unique_ptr<std::streambuf> inputfor(HANDLE in) {
 // The buffer of standard output: the console's, or else a file's.
 std::unique_ptr<std::streambuf> outputfor(HANDLE out) {
   if (isconsole(out)) return std::make_unique<consoleout>(out);
-  return std::make_unique<stdoutput>();
+  return std::make_unique<stdoutput>(false);
 }
 
 // Whether the system's error says a pipe's other end has gone. The C
@@ -193,6 +195,7 @@ void openconsole() {
 // Arrows, Home, Del and the function keys give _getch two codes, 0 or 0xE0
 // and then the key's own: both are one key.
 void waitkey() {
+  flushoutput();
   const int code = _getch();
   if (code == 0 || code == 0xE0) _getch();
 }

@@ -10,6 +10,7 @@
 stdinput::int_type stdinput::underflow() {
   text_.clear();
   while (text_.empty() && !ended_) {
+    flushoutput();
     const long got = readstdin(buf_, marked_.deciding() ? 1 : sizeof buf_);
     if (got < 0) failed("read the input", errno);
     if (got == 0) {
@@ -38,30 +39,44 @@ stdoutput::int_type stdoutput::overflow(int_type c) {
 }
 
 int stdoutput::sync() {
-  drain();
+  if (terminal_) drain();
   return 0;
 }
 
+// A write that fails drops what is held before the failure is told, so that
+// the flush before the message does not try it again.
 void stdoutput::drain() {
   const char *at = pbase();
-  while (at < pptr()) {
-    const long done = writestdout(at, static_cast<std::size_t>(pptr() - at));
+  const char *end = pptr();
+  setp(buf_, buf_ + sizeof buf_);
+  while (at < end) {
+    const long done = writestdout(at, static_cast<std::size_t>(end - at));
     if (done <= 0) failed("write the output", done < 0 ? errno : EIO);
     at += done;
   }
-  setp(buf_, buf_ + sizeof buf_);
+}
+
+void flushoutput() {
+  std::streambuf *out = std::cout.rdbuf();
+  auto *held = dynamic_cast<stdoutput *>(out);
+  if (held != nullptr) {
+    held->drain();
+  } else if (out != nullptr) {
+    out->pubsync();
+  }
 }
 
 stdstreams::stdstreams(std::streambuf *in, std::streambuf *out)
     : oldin_(std::cin.rdbuf(in)), oldout_(std::cout.rdbuf(out)) {}
 
 stdstreams::~stdstreams() {
-  std::cout.flush();
+  flushoutput();
   std::cin.rdbuf(oldin_);
   std::cout.rdbuf(oldout_);
 }
 
 void failed(const char *what, int error) {
+  flushoutput();
   // Nothing is left to do if standard error fails too.
   (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
   std::_Exit(2);
