@@ -22,11 +22,10 @@
 
 namespace {
 
-// Says on standard error, after all that standard output holds, what could
-// not be done, with the system's own message for error, in one line, and
-// ends the run with status 2, as failed does for the C library's errors.
+// Says on standard error what could not be done, with the system's own
+// message for error, in one line, and ends the run with status 2, as
+// failed does for the C library's errors.
 [[noreturn]] void failedsystem(const char *what, DWORD error) {
-  flushoutput();
   char text[512];
   DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                                 error, 0, text, sizeof text, nullptr);

@@ -7,6 +7,19 @@
 #include <iostream>
 #include <string_view>
 
+namespace {
+
+// Says on standard error what could not be done and why, in one line, and
+// ends the run with status 2: for a failed write, without trying the
+// output again.
+[[noreturn]] void tell(const char *what, int error) {
+  // Nothing is left to do if standard error fails too.
+  (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
+  std::_Exit(2);
+}
+
+}  // namespace
+
 stdinput::int_type stdinput::underflow() {
   text_.clear();
   while (text_.empty() && !ended_) {
@@ -43,17 +56,14 @@ int stdoutput::sync() {
   return 0;
 }
 
-// A write that fails drops what is held before the failure is told, so that
-// the flush before the message does not try it again.
 void stdoutput::drain() {
   const char *at = pbase();
-  const char *end = pptr();
-  setp(buf_, buf_ + sizeof buf_);
-  while (at < end) {
-    const long done = writestdout(at, static_cast<std::size_t>(end - at));
-    if (done <= 0) failed("write the output", done < 0 ? errno : EIO);
+  while (at < pptr()) {
+    const long done = writestdout(at, static_cast<std::size_t>(pptr() - at));
+    if (done <= 0) tell("write the output", done < 0 ? errno : EIO);
     at += done;
   }
+  setp(buf_, buf_ + sizeof buf_);
 }
 
 void flushoutput() {
@@ -77,7 +87,5 @@ stdstreams::~stdstreams() {
 
 void failed(const char *what, int error) {
   flushoutput();
-  // Nothing is left to do if standard error fails too.
-  (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
-  std::_Exit(2);
+  tell(what, error);
 }
