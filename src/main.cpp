@@ -8,8 +8,9 @@
 
 namespace {
 
-// The menu's rule and its choices, each written in one call: piece by
-// piece, the menu cost more than the listing.
+// The menu's rule and its choices, each written in one call rather than
+// piece by piece: the menu comes before every choice, so it is most of the
+// output of a session that loads a class.
 constexpr char kRule[] = "    -------------------* MENU *-------------------\n";
 constexpr char kChoices[] =
     "1. Insert student.\n"
