@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -196,6 +197,9 @@ TEST(Stdfiles, WriteThatFailsAtTheEndIsToldOnce) {
 // for the listing: its output comes in blocks of many kilobytes, not a
 // prompt or a line at a time.
 TEST(Stdfiles, OutputToAPipeIsWrittenInLargeBlocks) {
+  int out[2];
+  // macOS has no local sockets that keep each write apart.
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, out) != 0) GTEST_SKIP() << std::strerror(errno);
   std::string answers;
   for (int no = 1; no <= 3000; ++no) answers += "1 name " + std::to_string(no) + " 12.5\n";
   answers += "3\n5\n";
@@ -205,8 +209,6 @@ TEST(Stdfiles, OutputToAPipeIsWrittenInLargeBlocks) {
   unlink(path);
   ASSERT_EQ(write(input, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
   lseek(input, 0, SEEK_SET);
-  int out[2];
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, out), 0);
   const pid_t child = fork();
   if (child == 0) {
     dup2(input, 0);
