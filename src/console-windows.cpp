@@ -98,10 +98,11 @@ class consolein : public std::streambuf {
   bool restore_ = false;  // oldmode_ is to be put back
 };
 
-// Standard output written to the console as UTF-16.
-class consoleout : public std::streambuf {
+// Standard output written to the console as UTF-16, at every flush the
+// program asks for.
+class consoleout : public outbuffer {
  public:
-  explicit consoleout(HANDLE console) : console_(console) { setp(buf_, buf_ + sizeof buf_); }
+  explicit consoleout(HANDLE console) : outbuffer(true), console_(console) {}
   ~consoleout() override {
     drain();
     std::u16string rest;
@@ -112,29 +113,15 @@ class consoleout : public std::streambuf {
   consoleout &operator=(const consoleout &) = delete;
 
  protected:
-  int_type overflow(int_type c) override {
-    drain();
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
-    return c;
-  }
-
-  int sync() override {
-    drain();
-    return 0;
-  }
-
- private:
-  // Writes what the program has put out so far, but for a character that is
-  // not yet whole. A write that fails ends the run, so both always succeed.
-  void drain() {
+  // Writes bytes but for a character that is not yet whole, which waits for
+  // the rest of it. A write that fails ends the run.
+  void send(const char *bytes, std::size_t size) override {
     std::u16string wide;
-    text_.add(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())), wide);
-    setp(buf_, buf_ + sizeof buf_);
+    text_.add(std::string_view(bytes, size), wide);
     write(wide);
   }
 
+ private:
   void write(const std::u16string &text) {
     std::wstring wide(text.begin(), text.end());
     const wchar_t *at = wide.data();
@@ -152,7 +139,6 @@ class consoleout : public std::streambuf {
 
   HANDLE console_;
   wideoutput text_;
-  char buf_[1024];  // UTF-8 written by the program, not yet converted
 };
 
 bool isconsole(HANDLE handle) {

@@ -43,7 +43,7 @@ stdinput::int_type stdinput::underflow() {
   return traits_type::to_int_type(text_[0]);
 }
 
-stdoutput::int_type stdoutput::overflow(int_type c) {
+outbuffer::int_type outbuffer::overflow(int_type c) {
   drain();
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   *pptr() = traits_type::to_char_type(c);
@@ -51,24 +51,29 @@ stdoutput::int_type stdoutput::overflow(int_type c) {
   return c;
 }
 
-int stdoutput::sync() {
+int outbuffer::sync() {
   if (terminal_) drain();
   return 0;
 }
 
-void stdoutput::drain() {
-  const char *at = pbase();
-  while (at < pptr()) {
-    const long done = writestdout(at, static_cast<std::size_t>(pptr() - at));
-    if (done <= 0) tell("write the output", done < 0 ? errno : EIO);
-    at += done;
-  }
+void outbuffer::drain() {
+  const auto size = static_cast<std::size_t>(pptr() - pbase());
   setp(buf_, buf_ + sizeof buf_);
+  if (size > 0) send(buf_, size);
+}
+
+void stdoutput::send(const char *bytes, std::size_t size) {
+  const char *end = bytes + size;
+  while (bytes < end) {
+    const long done = writestdout(bytes, static_cast<std::size_t>(end - bytes));
+    if (done <= 0) tell("write the output", done < 0 ? errno : EIO);
+    bytes += done;
+  }
 }
 
 void flushoutput() {
   std::streambuf *out = std::cout.rdbuf();
-  auto *held = dynamic_cast<stdoutput *>(out);
+  auto *held = dynamic_cast<outbuffer *>(out);
   if (held != nullptr) {
     held->drain();
   } else if (out != nullptr) {

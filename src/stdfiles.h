@@ -29,24 +29,37 @@ class stdinput : public std::streambuf {
   bool ended_ = false;   // a read has met the end of input
 };
 
-// Standard output. At a terminal it is written on every flush the program
-// asks for, as the C library's streams write it. To a file or a pipe it is
-// held until the buffer fills or flushoutput asks for it, so that a large
-// listing costs a few large writes rather than a write a line.
-class stdoutput : public std::streambuf {
+// Standard output's buffer, which passes what it holds to a sink of its
+// own: a file or a pipe, or on Windows a console. At a terminal or a
+// console it is passed on at every flush the program asks for, as the C
+// library's streams pass it. To a file or a pipe it is held until the
+// buffer fills or flushoutput asks for it, so that a large listing costs a
+// few large writes rather than a write a line.
+class outbuffer : public std::streambuf {
  public:
-  explicit stdoutput(bool terminal) : terminal_(terminal) { setp(buf_, buf_ + sizeof buf_); }
+  explicit outbuffer(bool terminal) : terminal_(terminal) { setp(buf_, buf_ + sizeof buf_); }
 
-  // Writes all that is held, wherever the output goes.
+  // Passes on all that is held, wherever the output goes.
   void drain();
 
  protected:
   int_type overflow(int_type c) override;
   int sync() override;
+  // The sink: writes all of bytes, or ends the run saying why.
+  virtual void send(const char *bytes, std::size_t size) = 0;
 
  private:
-  bool terminal_;      // a flush the program asks for is written at once
+  bool terminal_;      // a flush the program asks for is passed on at once
   char buf_[65536]{};  // bytes written by the program and not yet passed on
+};
+
+// Standard output as a file, written by the platform's own write.
+class stdoutput : public outbuffer {
+ public:
+  using outbuffer::outbuffer;
+
+ protected:
+  void send(const char *bytes, std::size_t size) override;
 };
 
 // Writes all that standard output holds, even to a file or a pipe: before
