@@ -28,11 +28,12 @@ bool retry(int fd, short events) {
 
 void openconsole() {
   static stdinput input;
-  static stdoutput output;
+  static stdoutput output(isatty(STDOUT_FILENO) == 1);
   static const stdstreams streams(&input, &output);
 }
 
 void waitkey() {
+  flushoutput();
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty < 0) return;
   keywait(tty);

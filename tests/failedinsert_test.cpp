@@ -31,6 +31,7 @@ const char *program = FAILING_PROGRAM;  // the program built with norecords.cpp
 struct Start {
   int files = 0;             // the most descriptors it may have open, if not 0
   const char *input = "";    // its standard input, if not the terminal
+  int output = -1;           // its standard output, if not the terminal
   bool background = false;   // started in the background, as with &
   std::vector<int> ignored;  // signals it starts with ignored, as under nohup
   std::vector<int> blocked;  // signals it starts with blocked
@@ -221,6 +222,7 @@ class Job {
     if (start.nonblocking) fcntl(tty, F_SETFL, fcntl(tty, F_GETFL) | O_NONBLOCK);
     for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
     dup2(in, 0);
+    if (start.output >= 0) dup2(start.output, 1);
     // Only the terminal: the limit below counts every descriptor open.
     for (int fd = 3; fd < 1024; ++fd) close(fd);
     if (start.crowded) {
@@ -296,6 +298,45 @@ TEST(Failedinsert, ShowsFailedThenAnyKeyEndsTheWaitAndTypedAnswersStay) {
   job.type("5\n");
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+namespace {
+
+// Waits until what fd has given, kept in got, holds text; false after 5 s.
+bool arrives(int fd, std::string &got, const std::string &text) {
+  const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (got.find(text) == std::string::npos) {
+    pollfd ready{fd, POLLIN, 0};
+    if (std::chrono::steady_clock::now() > due || poll(&ready, 1, 100) < 0) return false;
+    char buf[4096];
+    const ssize_t n = ready.revents != 0 ? read(fd, buf, sizeof buf) : 0;
+    if (n > 0) got.append(buf, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+// With standard output a pipe, which holds what it is given until a read or
+// a wait, " Failed!!!" is in the pipe while the program waits for the key
+// at its terminal.
+TEST(Failedinsert, ToAPipeFailedArrivesBeforeTheWait) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  Start piped;
+  piped.output = out[1];
+  Job job(piped);
+  close(out[1]);
+  ASSERT_GT(job.pid(), 0);
+  std::string got;
+  ASSERT_TRUE(arrives(out[0], got, "Pleas select a prosses : ")) << "no menu before the read";
+  job.type("1\n");
+  ASSERT_TRUE(job.echoes(false)) << "no wait";
+  EXPECT_TRUE(arrives(out[0], got, " Failed!!!")) << "nothing in the pipe before the wait";
+  job.type("x5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  close(out[0]);
 }
 
 // Each failed insertion waits for its own key, however many there are, with
