@@ -308,9 +308,9 @@ TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
 }
 
 // Each allocation that an insertion makes, for the record or the index, is
-// made to fail in turn: the register is left as it was, nothing is read, and
-// the next attempt takes the student. Some insertions take the spares of
-// several levels of the index.
+// made to fail in turn: the register is left as it was, with what it took
+// given back, nothing is read, and the next attempt takes the student. Some
+// insertions take the spares of several levels of the index.
 TEST(Insert, AFailureOfAnyAllocationLeavesTheRegisterAsItWas) {
   Console console;
   Register students(console);
@@ -328,7 +328,12 @@ TEST(Insert, AFailureOfAnyAllocationLeavesTheRegisterAsItWas) {
       students.list.insert();
       allowed = -1;
       const std::string shown = console.output();
-      if (shown == kPrompts) break;
+      // Failures gave back what they took, so the attempt that succeeds
+      // asks for as many allocations as the one that failed before it.
+      if (shown == kPrompts) {
+        ASSERT_EQ(allocations, allow) << "student " << i;
+        break;
+      }
       ASSERT_EQ(shown, "\n Failed!!!") << "student " << i << ", allocation " << allow;
       ASSERT_EQ(keypresses, presses + 1);
       ASSERT_EQ(console.unread(), typed);
