@@ -189,13 +189,13 @@ void Display(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(InsertRandom)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertAscending)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertDescending)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DeleteRandom)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertRandom)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InsertAscending)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InsertDescending)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeleteRandom)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeleteAbove)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeleteBelow)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DeleteAbsent)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Display)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Display)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
