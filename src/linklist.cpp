@@ -42,14 +42,14 @@ constexpr int capacity(const Block &b) {
 }
 
 template <class Block, class Item>
-void put(Block &b, int at, const Item &item) {
+void putitem(Block &b, int at, const Item &item) {
   std::copy_backward(b.item + at, b.item + b.size, b.item + b.size + 1);
   b.item[at] = item;
   ++b.size;
 }
 
 template <class Block>
-void take(Block &b, int at) {
+void takeitem(Block &b, int at) {
   std::copy(b.item + at + 1, b.item + b.size, b.item + at);
   --b.size;
 }
@@ -84,10 +84,10 @@ void spill(Block &a, Block &b, int at, const Item &item, int pos) {
   if (pos == 0) keep = at + 1;
   if (at < keep) {
     toright(a, b, a.size - (keep - 1));
-    put(a, at, item);
+    putitem(a, at, item);
   } else {
     toright(a, b, a.size - keep);
-    put(b, at - keep, item);
+    putitem(b, at - keep, item);
   }
 }
 
@@ -235,7 +235,7 @@ void linklist::link(stud *rec, int pos) {
 void linklist::index(stud *rec, int pos) {
   if (root == nullptr) {
     root = std::exchange(spareleaf, nullptr);
-    put(static_cast<leaf &>(*root), 0, rec);
+    putitem(static_cast<leaf &>(*root), 0, rec);
     return;
   }
   node *split = add(root, levels, pos, rec);
@@ -243,8 +243,8 @@ void linklist::index(stud *rec, int pos) {
   branch *top = std::exchange(spare, static_cast<branch *>(spare->item[0].down));
   --spares;
   top->size = 0;
-  put(*top, 0, branch::child{lowest(root, levels), total(root, levels), root});
-  put(*top, 1, branch::child{lowest(split, levels), total(split, levels), split});
+  putitem(*top, 0, branch::child{lowest(root, levels), total(root, levels), root});
+  putitem(*top, 1, branch::child{lowest(split, levels), total(split, levels), split});
   root = top;
   ++levels;
 }
@@ -258,7 +258,7 @@ linklist::node *linklist::add(node *at, int level, int pos, stud *rec) {
     auto &l = static_cast<leaf &>(*at);
     const int slot = pos < 0 ? l.size : pos;
     if (l.size < capacity(l)) {
-      put(l, slot, rec);
+      putitem(l, slot, rec);
       return nullptr;
     }
     leaf *right = std::exchange(spareleaf, nullptr);
@@ -283,7 +283,7 @@ linklist::node *linklist::add(node *at, int level, int pos, stud *rec) {
   const branch::child made{lowest(split, level - 1), total(split, level - 1), split};
   b.item[i].count -= made.count;
   if (b.size < capacity(b)) {
-    put(b, i + 1, made);
+    putitem(b, i + 1, made);
     return nullptr;
   }
   branch *right = std::exchange(spare, static_cast<branch *>(spare->item[0].down));
@@ -376,7 +376,7 @@ void linklist::unindex(int pos) {
 bool linklist::drop(node *at, int level, int pos) {
   if (level == 0) {
     auto &l = static_cast<leaf &>(*at);
-    take(l, pos);
+    takeitem(l, pos);
     return few(l);
   }
   auto &b = static_cast<branch &>(*at);
@@ -404,7 +404,7 @@ void linklist::mend(branch &parent, int left, int level) {
   }
   if (joined) {
     a.count += b.count;
-    take(parent, left + 1);
+    takeitem(parent, left + 1);
   } else {
     a.count = total(a.down, level);
     b.count = total(b.down, level);
