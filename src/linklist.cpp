@@ -252,7 +252,9 @@ void linklist::index(stud *rec, int pos) {
 // Adds rec to the subtree at, level levels above the leaves, with pos of its
 // records before it (-1: all). Returns the node split off to its right, or
 // null. A record goes after the one before it, so that only one at the
-// front of the register changes a least number.
+// front of the register changes a least number. It recurses once a level,
+// and the index's height grows with the logarithm of the number of records.
+// NOLINTNEXTLINE(misc-no-recursion)
 linklist::node *linklist::add(node *at, int level, int pos, stud *rec) {
   if (level == 0) {
     auto &l = static_cast<leaf &>(*at);
@@ -373,6 +375,8 @@ void linklist::unindex(int pos) {
 
 // Takes the record with pos records before it out of the subtree at, level
 // levels above the leaves. Returns whether at is left with too few items.
+// It recurses once a level, as add does.
+// NOLINTNEXTLINE(misc-no-recursion)
 bool linklist::drop(node *at, int level, int pos) {
   if (level == 0) {
     auto &l = static_cast<leaf &>(*at);

@@ -59,7 +59,7 @@ class linklist {
   node *add(node *at, int level, int pos, stud *rec);
   void unindex(int pos);
   bool drop(node *at, int level, int pos);
-  void mend(branch &parent, int left, int level);
+  static void mend(branch &parent, int left, int level);
   static int total(const node *at, int level);
   static std::int32_t lowest(const node *at, int level);
 
