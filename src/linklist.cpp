@@ -12,10 +12,12 @@
 // The index is a B-tree whose leaves hold the records in ring order, and
 // whose branches hold, for each child, how many records lie under it and the
 // least number among them. The counts give how many records precede a place,
-// the least numbers lead a search to it; every node but the top one is kept
-// at least a quarter full, so that its height grows with the logarithm of
-// the number of records. The leaves hold pointers alone, the numbers staying
-// in the records, which keeps the index to about 12 bytes a record.
+// the least numbers lead a search to it. A full node splits in halves, except
+// at either end of the register, where a class entered in order then fills
+// its nodes; a deletion that leaves a node under a quarter full joins it to
+// a neighbour or evens the two out. So the height grows with the logarithm
+// of the number of records. The leaves hold pointers alone, the numbers
+// staying in the records, which keeps the index to 8 to 12 bytes a record.
 
 struct linklist::node {
   int size = 0;  // items in use
