@@ -2,12 +2,7 @@
 // input and output redirected to files or pipes read and written in text
 // mode, and the key press read with _getch.
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <conio.h>
 #include <fcntl.h>
-#include <io.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +14,10 @@
 #include "console.h"
 #include "encoding.h"
 #include "stdfiles.h"
+#include "winapi.h"
+
+winapi api = {GetStdHandle, GetConsoleMode, SetConsoleMode, ReadConsoleW, WriteConsoleW,
+              _getch,       _read,          _write,         _setmode};
 
 namespace {
 
@@ -49,13 +48,13 @@ namespace {
 class consolein : public std::streambuf {
  public:
   explicit consolein(HANDLE console) : console_(console) {
-    if (GetConsoleMode(console_, &oldmode_) == 0) return;
+    if (api.getconsolemode(console_, &oldmode_) == 0) return;
     restore_ = true;
-    SetConsoleMode(console_,
-                   oldmode_ | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    api.setconsolemode(console_,
+                       oldmode_ | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
   }
   ~consolein() override {
-    if (restore_) SetConsoleMode(console_, oldmode_);
+    if (restore_) api.setconsolemode(console_, oldmode_);
   }
   consolein(const consolein &) = delete;
   consolein &operator=(const consolein &) = delete;
@@ -74,7 +73,7 @@ class consolein : public std::streambuf {
     wchar_t wide[1024];
     DWORD got = 0;
     SetLastError(ERROR_SUCCESS);
-    const BOOL read = ReadConsoleW(console_, wide, 1024, &got, nullptr);
+    const BOOL read = api.readconsolew(console_, wide, 1024, &got, nullptr);
     // Ctrl-C and Ctrl-Break cut the read short. The console's own handler
     // ends the program for them, as it ends any console program; until it
     // does, the read is made again, never taken for the end of input.
@@ -140,7 +139,7 @@ class consoleout : public std::streambuf {
     auto left = static_cast<DWORD>(wide.size());
     while (left > 0) {
       DWORD done = 0;
-      if (WriteConsoleW(console_, at, left, &done, nullptr) == 0) {
+      if (api.writeconsolew(console_, at, left, &done, nullptr) == 0) {
         failedsystem("write the output", GetLastError());
       }
       if (done == 0) failedsystem("write the output", ERROR_WRITE_FAULT);
@@ -156,13 +155,7 @@ class consoleout : public std::streambuf {
 
 bool isconsole(HANDLE handle) {
   DWORD mode = 0;
-  return GetConsoleMode(handle, &mode) != 0;
-}
-
-// The buffer of standard input: the console's, or else a file's.
-std::unique_ptr<std::streambuf> inputfor(HANDLE in) {
-  if (isconsole(in)) return std::make_unique<consolein>(in);
-  return std::make_unique<stdinput>();
+  return api.getconsolemode(handle, &mode) != 0;
 }
 
 // The buffer of standard output: the console's, or else a file's.
@@ -184,26 +177,32 @@ unsigned clamp(std::size_t size) { return size < kMost ? static_cast<unsigned>(s
 
 }  // namespace
 
+std::unique_ptr<std::streambuf> inputfor(HANDLE in) {
+  if (isconsole(in)) return std::make_unique<consolein>(in);
+  return std::make_unique<stdinput>();
+}
+
 void openconsole() {
-  static const std::unique_ptr<std::streambuf> input = inputfor(GetStdHandle(STD_INPUT_HANDLE));
-  static const std::unique_ptr<std::streambuf> output = outputfor(GetStdHandle(STD_OUTPUT_HANDLE));
+  static const std::unique_ptr<std::streambuf> input = inputfor(api.getstdhandle(STD_INPUT_HANDLE));
+  static const std::unique_ptr<std::streambuf> output =
+      outputfor(api.getstdhandle(STD_OUTPUT_HANDLE));
   static const stdstreams streams(input.get(), output.get());
 }
 
 // Arrows, Home, Del and the function keys give _getch two codes, 0 or 0xE0
 // and then the key's own: both are one key.
 void waitkey() {
-  const int code = _getch();
-  if (code == 0 || code == 0xE0) _getch();
+  const int code = api.getch();
+  if (code == 0 || code == 0xE0) api.getch();
 }
 
 // Text mode: CR LF is read as LF, a Ctrl-Z ends the input, and each LF is
 // written as CR LF.
-void binarystdin() { _setmode(0, _O_BINARY); }
+void binarystdin() { api.setmode(0, _O_BINARY); }
 
-long readstdin(char *buf, std::size_t size) { return _read(0, buf, clamp(size)); }
+long readstdin(char *buf, std::size_t size) { return api.read(0, buf, clamp(size)); }
 long writestdout(const char *buf, std::size_t size) {
-  const int done = _write(1, buf, clamp(size));
+  const int done = api.write(1, buf, clamp(size));
   if (done < 0 && closedpipe(_doserrno)) errno = EPIPE;
   return done;
 }
