@@ -73,12 +73,15 @@ class consolein : public std::streambuf {
     wchar_t wide[1024];
     DWORD got = 0;
     SetLastError(ERROR_SUCCESS);
-    const BOOL read = api.readconsolew(console_, wide, 1024, &got, nullptr);
-    // Ctrl-C and Ctrl-Break cut the read short. The console's own handler
+    if (api.readconsolew(console_, wide, 1024, &got, nullptr) == 0) {
+      failedsystem("read the input", GetLastError());
+    }
+    // Ctrl-C and Ctrl-Break cut the read short: it succeeds with nothing
+    // read and says the operation was aborted. The console's own handler
     // ends the program for them, as it ends any console program; until it
-    // does, the read is made again, never taken for the end of input.
-    if (GetLastError() == ERROR_OPERATION_ABORTED) return;
-    if (read == 0) failedsystem("read the input", GetLastError());
+    // does, or if the parent had Ctrl-C ignored, the read is made again,
+    // never taken for the end of input.
+    if (got == 0 && GetLastError() == ERROR_OPERATION_ABORTED) return;
     if (got == 0) {
       text_.finish(bytes_);
       over_ = true;

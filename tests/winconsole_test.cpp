@@ -194,12 +194,9 @@ TEST_F(Winconsole, ReadsTheConsoleToItsEnd) {
       {"the end with nothing pending", {{TRUE, 0, u"1\r\n"}}, "1\n"},
       {"the end with a CR pending", {{TRUE, 0, u"1\r"}}, "1\r"},
       {"the end with a high surrogate pending", {{TRUE, 0, u"1\xD83D"}}, "1\xEF\xBF\xBD"},
-      {"Ctrl-C cutting a read short",
-       {{TRUE, ERROR_OPERATION_ABORTED, u""}, {TRUE, 0, u"3\r\n"}},
-       "3\n"},
-      {"Ctrl-C failing a read",
-       {{FALSE, ERROR_OPERATION_ABORTED, u""}, {TRUE, 0, u"3\r\n"}},
-       "3\n"},
+      {"Ctrl-C cutting a read short, then more lines",
+       {{TRUE, 0, u"1\r\n"}, {TRUE, ERROR_OPERATION_ABORTED, u""}, {TRUE, 0, u"3\r\n"}},
+       "1\n3\n"},
   };
   for (const readcase &c : cases) {
     SCOPED_TRACE(c.what);
@@ -232,10 +229,15 @@ TEST_F(Winconsole, SetsTheModeForReadsAndPutsItBack) {
   }
 }
 
+// A read that fails is a failure whatever its error, an aborted one too,
+// which a read made again could meet for ever.
 TEST_F(Winconsole, FailedReadEndsTheRunWithTheSystemsMessage) {
-  fake.reads = {{FALSE, ERROR_INVALID_HANDLE, u""}};
-  EXPECT_EXIT(readall(inputfor(kIn).get()), testing::ExitedWithCode(2),
-              "^students: cannot read the input: " + message(ERROR_INVALID_HANDLE) + "\n$");
+  for (const DWORD error : {ERROR_INVALID_HANDLE, ERROR_OPERATION_ABORTED}) {
+    SCOPED_TRACE(testing::Message() << "error " << error);
+    fake.reads = {{FALSE, error, u""}};
+    EXPECT_EXIT(readall(inputfor(kIn).get()), testing::ExitedWithCode(2),
+                "^students: cannot read the input: " + message(error) + "\n$");
+  }
 }
 
 TEST_F(Winconsole, FailedWriteEndsTheRunWithTheSystemsMessage) {
