@@ -177,7 +177,8 @@ std::string message(DWORD error) {
 struct readcase {
   const char *what;
   std::vector<consoleread> reads;
-  std::string read;  // what the program reads
+  std::string read;        // what the program reads
+  std::size_t unread = 0;  // reads left unmade, the console's for later
 };
 
 TEST_F(Winconsole, ReadsTheConsoleToItsEnd) {
@@ -190,7 +191,8 @@ TEST_F(Winconsole, ReadsTheConsoleToItsEnd) {
        std::string(1023, 'a') + "\xF0\x9F\x98\x80\n"},
       {"Ctrl-Z then Enter",
        {{TRUE, 0, u"1\r\n"}, {TRUE, 0, u"\x1A\r\n"}, {TRUE, 0, u"2\r\n"}},
-       "1\n"},
+       "1\n",
+       1},
       {"the end with nothing pending", {{TRUE, 0, u"1\r\n"}}, "1\n"},
       {"the end with a CR pending", {{TRUE, 0, u"1\r"}}, "1\r"},
       {"the end with a high surrogate pending", {{TRUE, 0, u"1\xD83D"}}, "1\xEF\xBF\xBD"},
@@ -202,6 +204,7 @@ TEST_F(Winconsole, ReadsTheConsoleToItsEnd) {
     SCOPED_TRACE(c.what);
     fake.reads.assign(c.reads.begin(), c.reads.end());
     EXPECT_EQ(readall(inputfor(kIn).get()), c.read);
+    EXPECT_EQ(fake.reads.size(), c.unread);
   }
 }
 
