@@ -154,7 +154,7 @@ void type(const std::string &text) {
     } else if (c == 0x1A) {
       press('Z', 0x2C, c, LEFT_CTRL_PRESSED);
     } else {
-      const SHORT scan = c < 0x80 ? VkKeyScanW(c) : -1;
+      const SHORT scan = c < 0x80 ? VkKeyScanW(c) : SHORT{-1};
       const WORD key = scan == -1 ? 0 : static_cast<WORD>(scan & 0xFF);
       press(key, static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)), c, 0);
     }
