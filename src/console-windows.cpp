@@ -16,8 +16,9 @@
 #include "stdfiles.h"
 #include "winapi.h"
 
-winapi api = {GetStdHandle, GetConsoleMode, SetConsoleMode, ReadConsoleW, WriteConsoleW,
-              _getch,       _read,          _write,         _setmode};
+winapi api = {GetStdHandle, GetConsoleMode, SetConsoleMode, SetConsoleCtrlHandler,
+              ReadConsoleW, WriteConsoleW,  _getch,         _read,
+              _write,       _setmode};
 
 namespace {
 
@@ -41,6 +42,25 @@ namespace {
   std::_Exit(2);
 }
 
+// The console's input mode as the program found it, to be put back however
+// the run ends.
+struct foundmode {
+  HANDLE console = nullptr;  // the console whose mode was changed, or none
+  DWORD mode = 0;
+  void putback() const {
+    if (console != nullptr) api.setconsolemode(console, mode);
+  }
+};
+foundmode found;
+
+// Ctrl-C, Ctrl-Break and the closing of the console end the program by the
+// handler after this one, the system's; the console's mode is put back
+// first.
+BOOL WINAPI putbackmode(DWORD /*event*/) {
+  found.putback();
+  return FALSE;
+}
+
 // Standard input read from the console as UTF-16, a line at a time, and
 // handed on as UTF-8. For as long as it reads, the console reads whole
 // lines, shows what is typed and takes Ctrl-C as the end of the program,
@@ -48,13 +68,16 @@ namespace {
 class consolein : public std::streambuf {
  public:
   explicit consolein(HANDLE console) : console_(console) {
-    if (api.getconsolemode(console_, &oldmode_) == 0) return;
-    restore_ = true;
+    DWORD mode = 0;
+    if (api.getconsolemode(console_, &mode) == 0) return;
+    found = {console_, mode};
+    api.setconsolectrlhandler(putbackmode, TRUE);
     api.setconsolemode(console_,
-                       oldmode_ | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+                       mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
   }
   ~consolein() override {
-    if (restore_) api.setconsolemode(console_, oldmode_);
+    found.putback();
+    found = {};
   }
   consolein(const consolein &) = delete;
   consolein &operator=(const consolein &) = delete;
@@ -74,7 +97,9 @@ class consolein : public std::streambuf {
     DWORD got = 0;
     SetLastError(ERROR_SUCCESS);
     if (api.readconsolew(console_, wide, 1024, &got, nullptr) == 0) {
-      failedsystem("read the input", GetLastError());
+      const DWORD error = GetLastError();
+      found.putback();
+      failedsystem("read the input", error);
     }
     // Ctrl-C and Ctrl-Break cut the read short: it succeeds with nothing
     // read and says the operation was aborted. The console's own handler
@@ -93,10 +118,8 @@ class consolein : public std::streambuf {
 
   HANDLE console_;
   wideinput text_;
-  std::string bytes_;     // UTF-8 not yet read by the program
-  bool over_ = false;     // the input has ended
-  DWORD oldmode_ = 0;     // the console's input mode before the program
-  bool restore_ = false;  // oldmode_ is to be put back
+  std::string bytes_;  // UTF-8 not yet read by the program
+  bool over_ = false;  // the input has ended
 };
 
 // Standard output written to the console as UTF-16.

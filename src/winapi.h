@@ -24,6 +24,7 @@ struct winapi {
   decltype(&GetStdHandle) getstdhandle;
   decltype(&GetConsoleMode) getconsolemode;
   decltype(&SetConsoleMode) setconsolemode;
+  decltype(&SetConsoleCtrlHandler) setconsolectrlhandler;
   decltype(&ReadConsoleW) readconsolew;
   decltype(&WriteConsoleW) writeconsolew;
   decltype(&_getch) getch;

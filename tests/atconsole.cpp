@@ -249,14 +249,20 @@ std::string ctrlz() {
 
 // Standard error, which must stay empty, and the status of a run of the
 // program ended by the console event sent with send once the menu is shown.
+// The console's mode is put back as found by then.
 std::string ctrlevent(DWORD flags, const std::function<void(const run &)> &send) {
-  modesoff();
+  const DWORD before = modesoff();
   tempfile err;
   run r(students, nullptr, nullptr, err.handle, flags);
   if (!shows(kPrompt)) return "no menu:\n" + screen();
   send(r);
   if (std::string wrong = expectstatus(r, kCtrlCExit); !wrong.empty()) return wrong;
-  return err.text().empty() ? "" : "standard error: " + err.text();
+  if (!err.text().empty()) return "standard error: " + err.text();
+  DWORD after = 0;
+  GetConsoleMode(conin, &after);
+  return after == before
+             ? ""
+             : "mode " + std::to_string(after) + " after, " + std::to_string(before) + " before";
 }
 
 std::string ctrlc() {
@@ -301,11 +307,21 @@ std::string fails(HANDLE in, HANDLE out, const std::string &said) {
   return right ? "" : "standard error: " + text;
 }
 
+// The screen's handle, which a console read fails on, and whose mode the
+// program changes as it would the keyboard's, is left as found.
 std::string readconout() {
   HANDLE out = inheritable(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+  DWORD before = 0;
+  GetConsoleMode(out, &before);
   tempfile file;
   std::string wrong = fails(out, file.handle, "students: cannot read the input: ");
+  DWORD after = 0;
+  GetConsoleMode(out, &after);
   CloseHandle(out);
+  if (wrong.empty() && after != before) {
+    wrong = "the screen's mode " + std::to_string(after) + " after, " + std::to_string(before) +
+            " before";
+  }
   return wrong;
 }
 
@@ -428,8 +444,8 @@ int main(int argc, char **argv) {
       {"echo, whole lines and Ctrl-C on for the read, the mode as found after", true, modes},
       {"a line of 1100 characters", true, longline},
       {"Ctrl-Z then Enter ends the input", true, ctrlz},
-      {"Ctrl-C at the prompt ends the run as Ctrl-C does", false, ctrlc},
-      {"Ctrl-Break at the prompt ends the run as Ctrl-C does", false, ctrlbreak},
+      {"Ctrl-C at the prompt ends the run as Ctrl-C does, the mode as found", false, ctrlc},
+      {"Ctrl-Break at the prompt ends the run as Ctrl-C does, the mode as found", false, ctrlbreak},
       {"with Ctrl-C ignored, lines after it are read", true, ctrlcignored},
       {"standard input the console's screen: a failed read", true, readconout},
       {"standard output the console's keyboard: a failed write", true, writeconin},

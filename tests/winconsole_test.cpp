@@ -39,17 +39,18 @@ struct consoleread {
 
 // The played console and files.
 struct played {
-  std::vector<HANDLE> consoles;   // the handles that are consoles
-  DWORD mode = 0;                 // the console's input mode
-  std::deque<consoleread> reads;  // what the console's reads give, in turn
-  bool modeon = true;             // every read found echo, lines and Ctrl-C on
-  std::u16string shown;           // written to the console
-  DWORD writeerror = 0;           // the error of every console write, or 0
-  std::deque<int> keys;           // the codes _getch gives, in turn
-  std::string in;                 // redirected standard input, not yet read
-  bool binary = false;            // standard input is read in binary mode
-  std::string out;                // written to redirected standard output
-  DWORD outerror = 0;             // the system's error of every _write, or 0
+  std::vector<HANDLE> consoles;        // the handles that are consoles
+  DWORD mode = 0;                      // the console's input mode
+  PHANDLER_ROUTINE handler = nullptr;  // the handler of Ctrl-C added last
+  std::deque<consoleread> reads;       // what the console's reads give, in turn
+  bool modeon = true;                  // every read found echo, lines and Ctrl-C on
+  std::u16string shown;                // written to the console
+  DWORD writeerror = 0;                // the error of every console write, or 0
+  std::deque<int> keys;                // the codes _getch gives, in turn
+  std::string in;                      // redirected standard input, not yet read
+  bool binary = false;                 // standard input is read in binary mode
+  std::string out;                     // written to redirected standard output
+  DWORD outerror = 0;                  // the system's error of every _write, or 0
 };
 played fake;
 
@@ -78,6 +79,10 @@ BOOL WINAPI getconsolemode(HANDLE handle, LPDWORD mode) {
 }
 BOOL WINAPI setconsolemode(HANDLE, DWORD mode) {
   fake.mode = mode;
+  return TRUE;
+}
+BOOL WINAPI setconsolectrlhandler(PHANDLER_ROUTINE handler, BOOL add) {
+  if (add != 0) fake.handler = handler;
   return TRUE;
 }
 BOOL WINAPI readconsolew(HANDLE, LPVOID buf, DWORD size, LPDWORD got, readcontrol) {
@@ -149,9 +154,10 @@ class Winconsole : public testing::Test {
   void SetUp() override {
     fake = played{};
     fake.consoles = {kIn, kErr};
-    api = {play::getstdhandle, play::getconsolemode, play::setconsolemode,
-           play::readconsolew, play::writeconsolew,  play::getch,
-           play::read,         play::write,          play::setmode};
+    api = {
+        play::getstdhandle, play::getconsolemode, play::setconsolemode, play::setconsolectrlhandler,
+        play::readconsolew, play::writeconsolew,  play::getch,          play::read,
+        play::write,        play::setmode};
   }
   void TearDown() override { api = real_; }
 
@@ -209,7 +215,8 @@ TEST_F(Winconsole, ReadsTheConsoleToItsEnd) {
 }
 
 // Echo, whole lines and Ctrl-C are on for every read, and the mode is put
-// back as found once standard input is done with.
+// back as found once standard input is done with, or by Ctrl-C before the
+// system's handler ends the run.
 TEST_F(Winconsole, SetsTheModeForReadsAndPutsItBack) {
   const DWORD modes[] = {
       ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT,
@@ -227,8 +234,13 @@ TEST_F(Winconsole, SetsTheModeForReadsAndPutsItBack) {
     std::unique_ptr<std::streambuf> in = inputfor(kIn);
     EXPECT_EQ(readall(in.get()), "1\n2\n");
     EXPECT_TRUE(fake.modeon) << "a read with echo, lines or Ctrl-C off";
+    const DWORD reading = fake.mode;
+    ASSERT_NE(fake.handler, nullptr);
+    EXPECT_FALSE(fake.handler(CTRL_C_EVENT)) << "Ctrl-C not passed on to end the run";
+    EXPECT_EQ(fake.mode, mode) << "after Ctrl-C";
+    fake.mode = reading;
     in.reset();
-    EXPECT_EQ(fake.mode, mode);
+    EXPECT_EQ(fake.mode, mode) << "after the end of standard input";
   }
 }
 
