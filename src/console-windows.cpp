@@ -93,10 +93,9 @@ class consolein : public std::streambuf {
 
  private:
   void readconsole() {
-    wchar_t wide[1024];
     DWORD got = 0;
     SetLastError(ERROR_SUCCESS);
-    if (api.readconsolew(console_, wide, 1024, &got, nullptr) == 0) {
+    if (api.readconsolew(console_, wide_, kconsoleline, &got, nullptr) == 0) {
       const DWORD error = GetLastError();
       found.putback();
       failedsystem("read the input", error);
@@ -112,11 +111,12 @@ class consolein : public std::streambuf {
       over_ = true;
       return;
     }
-    text_.add(std::u16string(wide, wide + got), bytes_);
+    text_.add(std::u16string(wide_, wide_ + got), bytes_);
     over_ = text_.ended();
   }
 
   HANDLE console_;
+  wchar_t wide_[kconsoleline];  // the units of a console read
   wideinput text_;
   std::string bytes_;  // UTF-8 not yet read by the program
   bool over_ = false;  // the input has ended

@@ -234,7 +234,7 @@ std::string modes() {
 std::string longline() {
   run r(students, nullptr, nullptr, nullptr);
   if (!shows(kPrompt)) return "no menu:\n" + screen();
-  type("1 " + std::string(1100, 'a') + " 12 17.5\r3\r");
+  type("1 " + std::string(8000, 'a') + " 12 17.5\r3\r");
   if (!shows(std::string(19, 'a') + " / 12 // 17.5")) return "not listed:\n" + screen();
   type("5\r");
   return expectstatus(r, 1);
@@ -442,7 +442,7 @@ int main(int argc, char **argv) {
   openconsole(wine);
   const named checks[] = {
       {"echo, whole lines and Ctrl-C on for the read, the mode as found after", true, modes},
-      {"a line of 1100 characters", true, longline},
+      {"a line of 8000 characters", true, longline},
       {"Ctrl-Z then Enter ends the input", true, ctrlz},
       {"Ctrl-C at the prompt ends the run as Ctrl-C does, the mode as found", false, ctrlc},
       {"Ctrl-Break at the prompt ends the run as Ctrl-C does, the mode as found", false, ctrlbreak},

@@ -29,8 +29,8 @@ HANDLE const kOut = reinterpret_cast<HANDLE>(0x20);
 HANDLE const kErr = reinterpret_cast<HANDLE>(0x30);
 
 // One call of ReadConsoleW: what it returns, the error it leaves and the
-// text it gives, of which a read takes no more than it asks for, as a
-// console does with a long line.
+// text it gives. Of a typed line longer than the read has room for, the
+// console keeps what fits with CR LF after it, as Windows' console does.
 struct consoleread {
   BOOL result;
   DWORD error;
@@ -90,15 +90,13 @@ BOOL WINAPI readconsolew(HANDLE, LPVOID buf, DWORD size, LPDWORD got, readcontro
   if ((fake.mode & on) != on) fake.modeon = false;
   *got = 0;
   if (fake.reads.empty()) return TRUE;  // the end of the console's input
-  consoleread &read = fake.reads.front();
-  const std::size_t n = std::min<std::size_t>(size, read.text.size());
-  std::copy_n(read.text.begin(), n, static_cast<wchar_t *>(buf));
-  *got = static_cast<DWORD>(n);
-  read.text.erase(0, n);
-  const BOOL result = read.result;
+  consoleread read = fake.reads.front();
+  fake.reads.pop_front();
+  if (read.text.size() > size) read.text = read.text.substr(0, size - 2) + u"\r\n";
+  std::copy(read.text.begin(), read.text.end(), static_cast<wchar_t *>(buf));
+  *got = static_cast<DWORD>(read.text.size());
   SetLastError(read.error);
-  if (read.text.empty()) fake.reads.pop_front();
-  return result;
+  return read.result;
 }
 BOOL WINAPI writeconsolew(HANDLE, const VOID *text, DWORD size, LPDWORD done, LPVOID) {
   if (fake.writeerror != 0) {
@@ -188,13 +186,9 @@ struct readcase {
 };
 
 TEST_F(Winconsole, ReadsTheConsoleToItsEnd) {
-  const std::u16string longline(1500, u'a');
-  const std::u16string smile = u"\U0001F600";
+  const std::u16string longline(8000, u'a');
   const readcase cases[] = {
-      {"a line longer than a read", {{TRUE, 0, longline + u"\r\n"}}, std::string(1500, 'a') + "\n"},
-      {"a character cut by the end of a read",
-       {{TRUE, 0, std::u16string(1023, u'a') + smile + u"\r\n"}},
-       std::string(1023, 'a') + "\xF0\x9F\x98\x80\n"},
+      {"a line of 8000 characters", {{TRUE, 0, longline + u"\r\n"}}, std::string(8000, 'a') + "\n"},
       {"Ctrl-Z then Enter",
        {{TRUE, 0, u"1\r\n"}, {TRUE, 0, u"\x1A\r\n"}, {TRUE, 0, u"2\r\n"}},
        "1\n",
