@@ -116,7 +116,7 @@ class consolein : public std::streambuf {
   }
 
   HANDLE console_;
-  wchar_t wide_[kconsoleline];  // the units of a console read
+  wchar_t wide_[kconsoleline]{};  // the units of a console read
   wideinput text_;
   std::string bytes_;  // UTF-8 not yet read by the program
   bool over_ = false;  // the input has ended

@@ -35,8 +35,8 @@ struct winapi {
 
 // The most UTF-16 units that a console read asks for. Windows' console
 // takes no more of a typed line than the read waiting for it has room for,
-// its CR LF included, so this is the longest line that can be typed: as
-// long as cmd's.
+// its CR LF included, so this less two is the longest line that can be
+// typed, about as long as cmd's.
 constexpr DWORD kconsoleline = 8192;
 
 // The calls in use, the real ones unless a test has changed them.
