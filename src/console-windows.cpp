@@ -2,12 +2,7 @@
 // input and output redirected to files or pipes read and written in text
 // mode, and the key press read with _getch.
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <conio.h>
 #include <fcntl.h>
-#include <io.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +14,11 @@
 #include "console.h"
 #include "encoding.h"
 #include "stdfiles.h"
+#include "winapi.h"
+
+winapi api = {GetStdHandle, GetConsoleMode, SetConsoleMode, SetConsoleCtrlHandler,
+              ReadConsoleW, WriteConsoleW,  _getch,         _read,
+              _write,       _setmode};
 
 namespace {
 
@@ -42,6 +42,25 @@ namespace {
   std::_Exit(2);
 }
 
+// The console's input mode as the program found it, to be put back however
+// the run ends.
+struct foundmode {
+  HANDLE console = nullptr;  // the console whose mode was changed, or none
+  DWORD mode = 0;
+  void putback() const {
+    if (console != nullptr) api.setconsolemode(console, mode);
+  }
+};
+foundmode found;
+
+// Ctrl-C, Ctrl-Break and the closing of the console end the program by the
+// handler after this one, the system's; the console's mode is put back
+// first.
+BOOL WINAPI putbackmode(DWORD /*event*/) {
+  found.putback();
+  return FALSE;
+}
+
 // Standard input read from the console as UTF-16, a line at a time, and
 // handed on as UTF-8. For as long as it reads, the console reads whole
 // lines, shows what is typed and takes Ctrl-C as the end of the program,
@@ -49,13 +68,16 @@ namespace {
 class consolein : public std::streambuf {
  public:
   explicit consolein(HANDLE console) : console_(console) {
-    if (GetConsoleMode(console_, &oldmode_) == 0) return;
-    restore_ = true;
-    SetConsoleMode(console_,
-                   oldmode_ | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    DWORD mode = 0;
+    if (api.getconsolemode(console_, &mode) == 0) return;
+    found = {console_, mode};
+    api.setconsolectrlhandler(putbackmode, TRUE);
+    api.setconsolemode(console_,
+                       mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
   }
   ~consolein() override {
-    if (restore_) SetConsoleMode(console_, oldmode_);
+    found.putback();
+    found = {};
   }
   consolein(const consolein &) = delete;
   consolein &operator=(const consolein &) = delete;
@@ -71,31 +93,34 @@ class consolein : public std::streambuf {
 
  private:
   void readconsole() {
-    wchar_t wide[1024];
     DWORD got = 0;
     flushoutput();
     SetLastError(ERROR_SUCCESS);
-    const BOOL read = ReadConsoleW(console_, wide, 1024, &got, nullptr);
-    // Ctrl-C and Ctrl-Break cut the read short. The console's own handler
+    if (api.readconsolew(console_, wide_, kconsoleline, &got, nullptr) == 0) {
+      const DWORD error = GetLastError();
+      found.putback();
+      failedsystem("read the input", error);
+    }
+    // Ctrl-C and Ctrl-Break cut the read short: it succeeds with nothing
+    // read and says the operation was aborted. The console's own handler
     // ends the program for them, as it ends any console program; until it
-    // does, the read is made again, never taken for the end of input.
-    if (GetLastError() == ERROR_OPERATION_ABORTED) return;
-    if (read == 0) failedsystem("read the input", GetLastError());
+    // does, or if the parent had Ctrl-C ignored, the read is made again,
+    // never taken for the end of input.
+    if (got == 0 && GetLastError() == ERROR_OPERATION_ABORTED) return;
     if (got == 0) {
       text_.finish(bytes_);
       over_ = true;
       return;
     }
-    text_.add(std::u16string(wide, wide + got), bytes_);
+    text_.add(std::u16string(wide_, wide_ + got), bytes_);
     over_ = text_.ended();
   }
 
   HANDLE console_;
+  wchar_t wide_[kconsoleline]{};  // the units of a console read
   wideinput text_;
-  std::string bytes_;     // UTF-8 not yet read by the program
-  bool over_ = false;     // the input has ended
-  DWORD oldmode_ = 0;     // the console's input mode before the program
-  bool restore_ = false;  // oldmode_ is to be put back
+  std::string bytes_;  // UTF-8 not yet read by the program
+  bool over_ = false;  // the input has ended
 };
 
 // Standard output written to the console as UTF-16, at every flush the
@@ -128,7 +153,7 @@ class consoleout : public outbuffer {
     auto left = static_cast<DWORD>(wide.size());
     while (left > 0) {
       DWORD done = 0;
-      if (WriteConsoleW(console_, at, left, &done, nullptr) == 0) {
+      if (api.writeconsolew(console_, at, left, &done, nullptr) == 0) {
         failedsystem("write the output", GetLastError());
       }
       if (done == 0) failedsystem("write the output", ERROR_WRITE_FAULT);
@@ -143,13 +168,7 @@ class consoleout : public outbuffer {
 
 bool isconsole(HANDLE handle) {
   DWORD mode = 0;
-  return GetConsoleMode(handle, &mode) != 0;
-}
-
-// The buffer of standard input: the console's, or else a file's.
-std::unique_ptr<std::streambuf> inputfor(HANDLE in) {
-  if (isconsole(in)) return std::make_unique<consolein>(in);
-  return std::make_unique<stdinput>();
+  return api.getconsolemode(handle, &mode) != 0;
 }
 
 // The buffer of standard output: the console's, or else a file's.
@@ -171,9 +190,15 @@ unsigned clamp(std::size_t size) { return size < kMost ? static_cast<unsigned>(s
 
 }  // namespace
 
+std::unique_ptr<std::streambuf> inputfor(HANDLE in) {
+  if (isconsole(in)) return std::make_unique<consolein>(in);
+  return std::make_unique<stdinput>();
+}
+
 void openconsole() {
-  static const std::unique_ptr<std::streambuf> input = inputfor(GetStdHandle(STD_INPUT_HANDLE));
-  static const std::unique_ptr<std::streambuf> output = outputfor(GetStdHandle(STD_OUTPUT_HANDLE));
+  static const std::unique_ptr<std::streambuf> input = inputfor(api.getstdhandle(STD_INPUT_HANDLE));
+  static const std::unique_ptr<std::streambuf> output =
+      outputfor(api.getstdhandle(STD_OUTPUT_HANDLE));
   static const stdstreams streams(input.get(), output.get());
 }
 
@@ -181,17 +206,17 @@ void openconsole() {
 // and then the key's own: both are one key.
 void waitkey() {
   flushoutput();
-  const int code = _getch();
-  if (code == 0 || code == 0xE0) _getch();
+  const int code = api.getch();
+  if (code == 0 || code == 0xE0) api.getch();
 }
 
 // Text mode: CR LF is read as LF, a Ctrl-Z ends the input, and each LF is
 // written as CR LF.
-void binarystdin() { _setmode(0, _O_BINARY); }
+void binarystdin() { api.setmode(0, _O_BINARY); }
 
-long readstdin(char *buf, std::size_t size) { return _read(0, buf, clamp(size)); }
+long readstdin(char *buf, std::size_t size) { return api.read(0, buf, clamp(size)); }
 long writestdout(const char *buf, std::size_t size) {
-  const int done = _write(1, buf, clamp(size));
+  const int done = api.write(1, buf, clamp(size));
   if (done < 0 && closedpipe(_doserrno)) errno = EPIPE;
   return done;
 }
