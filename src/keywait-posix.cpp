@@ -33,7 +33,7 @@ constexpr unsigned char kEsc = 0x1B;
 // How many of the n bytes of c make their UTF-8 character, or 0 while it is
 // short. It ends at the first byte that cannot continue it, which is not
 // its own; a byte that leads none is a key of its own.
-std::size_t charlength(const unsigned char *c, std::size_t n) {
+std::size_t charkeylength(const unsigned char *c, std::size_t n) {
   const utf8part part = utf8prefix(std::string_view(reinterpret_cast<const char *>(c), n));
   if (part.whole) return part.length;
   if (part.length == n) return 0;
@@ -45,7 +45,7 @@ std::size_t esclength(const unsigned char *key, std::size_t n) {
   if (n == 1) return 0;
   if (key[1] == '[') return n == 2 || (key[n - 1] >= 0x20 && key[n - 1] <= 0x3F) ? 0 : n;
   if (key[1] == 'O') return n < 3 ? 0 : n;
-  const std::size_t length = charlength(key + 1, n - 1);
+  const std::size_t length = charkeylength(key + 1, n - 1);
   return length == 0 ? 0 : length + 1;
 }
 
@@ -53,7 +53,7 @@ std::size_t esclength(const unsigned char *key, std::size_t n) {
 
 std::size_t keylength(const unsigned char *key, std::size_t n) {
   if (n >= kLongestKey) return n;
-  if (key[0] != kEsc) return charlength(key, n);
+  if (key[0] != kEsc) return charkeylength(key, n);
   if (n > 1 && key[1] == kEsc) {
     const std::size_t length = esclength(key + 1, n - 1);
     return length == 0 ? 0 : length + 1;
