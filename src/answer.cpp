@@ -119,7 +119,9 @@ bool tofloat(const char *text, float &value) {
   return true;
 }
 
-answer settle(bool ok) {
+// The answer for an item read as a number, ok when it was one in range; an
+// item that was not is dropped, for the question to be asked again.
+answer dropifbad(bool ok) {
   if (ok) return answer::ok;
   dropitem();
   return answer::bad;
@@ -135,38 +137,20 @@ bool askfor(const char *prompt, T &value) {
   return got == answer::ok;
 }
 
-// The length of the unit of a name at word[at]: a well-formed UTF-8
-// character, or else one byte of its own.
-std::size_t charlength(const char *word, std::size_t len, std::size_t at) {
-  const std::size_t whole = utf8length(std::string_view(word + at, len - at));
-  return whole == 0 ? 1 : whole;
-}
-
-// How many bytes the whole characters of word that end within limit take.
-std::size_t wholechars(const char *word, std::size_t len, std::size_t limit) {
-  std::size_t end = 0;
-  while (end < len) {
-    const std::size_t next = end + charlength(word, len, end);
-    if (next > limit) break;
-    end = next;
-  }
-  return end;
-}
-
 }  // namespace
 
 answer readnumber(std::int32_t &value) {
   if (!skipspace()) return answer::end;
   numberscan scan(std::cin.rdbuf());
   const char *text = scan.integer() ? scan.text() : nullptr;
-  return settle(text != nullptr && toint(text, value));
+  return dropifbad(text != nullptr && toint(text, value));
 }
 
 answer readnumber(float &value) {
   if (!skipspace()) return answer::end;
   numberscan scan(std::cin.rdbuf());
   const char *text = scan.decimal() ? scan.text() : nullptr;
-  return settle(text != nullptr && tofloat(text, value));
+  return dropifbad(text != nullptr && tofloat(text, value));
 }
 
 bool ask(const char *prompt, std::int32_t &value) { return askfor(prompt, value); }
@@ -182,7 +166,7 @@ bool readname(char (&name)[namesize]) {
   for (int c = in->sgetc(); !endsitem(c); c = in->snextc()) {
     if (len < sizeof word) word[len++] = traits::to_char_type(c);
   }
-  const std::size_t keep = wholechars(word, len, sizeof name - 1);
+  const std::size_t keep = utf8cut(std::string_view(word, len), sizeof name - 1);
   std::memcpy(name, word, keep);
   name[keep] = '\0';
   return true;

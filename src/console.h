@@ -15,7 +15,9 @@ void openconsole();
 // Waits for one key press read straight from the console, not from standard
 // input: no echo and no Enter needed. A key is all the bytes it sends: one
 // character, or Esc and what follows it for Alt, the arrows and the
-// function keys (at a Windows console, _getch's two codes). Answers that
+// function keys (at a Windows console, _getch's two codes). An ill-formed
+// UTF-8 sequence ends the key at the byte that cannot continue it, which
+// stays for the next read. Answers that
 // standard input has already read stay for the reads after it; a line typed
 // ahead after the one being read is still with the console, so its first
 // key ends the wait, as it does for _getch, and the rest of it stays.

@@ -40,7 +40,12 @@ void pututf16(char32_t code, std::u16string &text) {
   text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
 }
 
-}  // namespace
+// How a UTF-8 character goes on after its lead byte.
+struct utf8lead {
+  int more;            // continuation bytes due, or -1 for a byte that leads none
+  unsigned char low;   // the range the first of them lies in; each later one
+  unsigned char high;  // lies in 0x80 to 0xBF
+};
 
 utf8lead utf8start(unsigned char lead) {
   if (lead < 0x80) return {0, 0x80, 0xBF};
@@ -54,19 +59,34 @@ utf8lead utf8start(unsigned char lead) {
   return {-1, 0, 0};
 }
 
-std::size_t utf8length(std::string_view bytes) {
-  if (bytes.empty()) return 0;
+}  // namespace
+
+utf8part utf8prefix(std::string_view bytes) {
+  if (bytes.empty()) return {0, false};
   const utf8lead start = utf8start(static_cast<unsigned char>(bytes[0]));
-  if (start.more < 0 || bytes.size() <= static_cast<std::size_t>(start.more)) return 0;
+  if (start.more < 0) return {0, false};
+  const auto length = static_cast<std::size_t>(start.more) + 1;
   unsigned char low = start.low;
   unsigned char high = start.high;
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(start.more); ++i) {
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == bytes.size()) return {i, false};
     const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte < low || byte > high) return 0;
+    if (byte < low || byte > high) return {i, false};
     low = 0x80;
     high = 0xBF;
   }
-  return static_cast<std::size_t>(start.more) + 1;
+  return {length, true};
+}
+
+std::size_t utf8cut(std::string_view bytes, std::size_t limit) {
+  std::size_t end = 0;
+  while (end < bytes.size()) {
+    const utf8part part = utf8prefix(bytes.substr(end));
+    const std::size_t next = end + (part.whole ? part.length : 1);
+    if (next > limit) break;
+    end = next;
+  }
+  return end;
 }
 
 void wideinput::add(std::u16string_view chunk, std::string &bytes) {

@@ -6,26 +6,28 @@
 #include <string>
 #include <string_view>
 
-// The program's text is UTF-8. What a well-formed UTF-8 character is, for
-// every part that reads one; and UTF-16, which a Windows console reads and
+// The program's text is UTF-8. What a well-formed UTF-8 character is, the
+// one definition for every part that reads one (the name's cut, the key's
+// grammar, the console's output); and UTF-16, which a Windows console reads and
 // writes and some Windows tools write to files, turned into UTF-8 and back
 // a chunk at a time, with the line ends and the end of input that text mode
 // gives a stream.
 
-// How a UTF-8 character goes on after its lead byte, as the Unicode
-// standard's Table 3-7 has it: the ranges of the second byte rule out
-// overlong forms, surrogates and numbers past U+10FFFF.
-struct utf8lead {
-  int more;            // continuation bytes due, or -1 for a byte that leads none
-  unsigned char low;   // the range the first of them lies in; each later one
-  unsigned char high;  // lies in 0x80 to 0xBF
+// How far the UTF-8 character at the start of some bytes goes on
+// well-formed, as the Unicode standard's Table 3-7 has it: the ranges of
+// its second byte rule out overlong forms, surrogates and numbers past
+// U+10FFFF.
+struct utf8part {
+  std::size_t length;  // its bytes, up to its last, the first byte that cannot
+                       // continue it or the end of the bytes; 0 when the
+                       // first byte leads none
+  bool whole;          // those are the whole character
 };
-utf8lead utf8start(unsigned char lead);
+utf8part utf8prefix(std::string_view bytes);
 
-// How many bytes the well-formed character at the start of bytes takes, or
-// 0 when none starts there: a byte of an ill-formed sequence, or one that
-// bytes end before it is whole.
-std::size_t utf8length(std::string_view bytes);
+// How many bytes the characters of bytes that end within limit take, a byte
+// that is no part of a whole character counting as one of its own.
+std::size_t utf8cut(std::string_view bytes, std::size_t limit);
 
 // What the console reads, handed on as UTF-8: CR LF becomes LF, and Ctrl-Z
 // ends the input. A surrogate or CR at the end of a chunk waits for the next.
