@@ -13,7 +13,6 @@
 
 #include "console.h"
 #include "keywait.h"
-#include "stdfiles.h"
 
 namespace {
 
@@ -36,14 +35,13 @@ bool retry(int fd, short events) {
 
 }  // namespace
 
-void openconsole() {
-  static stdinput input;
-  static stdoutput output(isatty(STDOUT_FILENO) == 1);
-  static const stdstreams streams(&input, &output);
-}
+// Files, pipes and terminals need nothing before the run.
+void openconsole() {}
+
+bool stdoutterminal() { return isatty(STDOUT_FILENO) == 1; }
+bool stdinconsole() { return false; }
 
 void waitkey() {
-  flushoutput();
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty < 0) return;
   keywait(tty, ahead);

@@ -10,6 +10,7 @@
 
 #include "answer.h"
 #include "console.h"
+#include "stdfiles.h"
 
 // The index is a B-tree whose leaves hold the records in ring order, and
 // whose branches hold, for each child, how many records lie under it and the
@@ -153,7 +154,8 @@ int linklist::below(std::int32_t num, stud *&pred) const {
 void linklist::insert() {
   stud *rec = reserve();
   if (rec == nullptr) {
-    std::cout << "\n Failed!!!" << std::flush;
+    std::cout << "\n Failed!!!";
+    flushoutput();
     waitkey();
     return;
   }

@@ -13,6 +13,7 @@
 #include <deque>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,21 @@ std::string readall(std::streambuf *buf) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// All that the console reader gives, to the end of input.
+std::string readall(consolereader &in) {
+  std::string all;
+  char buf[100];
+  for (long got; (got = in.read(buf, sizeof buf)) > 0;)
+    all.append(buf, static_cast<std::size_t>(got));
+  return all;
+}
+
+// All that a new reader of the played console gives.
+std::string readconsole() {
+  consolereader in(kIn);
+  return readall(in);
+}
+
 // The system's own message for error, as one line without its full stop.
 std::string message(DWORD error) {
   char text[512];
@@ -203,7 +219,7 @@ TEST_F(Winconsole, ReadsTheConsoleToItsEnd) {
   for (const readcase &c : cases) {
     SCOPED_TRACE(c.what);
     fake.reads.assign(c.reads.begin(), c.reads.end());
-    EXPECT_EQ(readall(inputfor(kIn).get()), c.read);
+    EXPECT_EQ(readconsole(), c.read);
     EXPECT_EQ(fake.reads.size(), c.unread);
   }
 }
@@ -225,8 +241,8 @@ TEST_F(Winconsole, SetsTheModeForReadsAndPutsItBack) {
     fake.mode = mode;
     fake.modeon = true;
     fake.reads = {{TRUE, 0, u"1\r\n"}, {TRUE, 0, u"2\r\n"}};
-    std::unique_ptr<std::streambuf> in = inputfor(kIn);
-    EXPECT_EQ(readall(in.get()), "1\n2\n");
+    auto in = std::make_unique<consolereader>(kIn);
+    EXPECT_EQ(readall(*in), "1\n2\n");
     EXPECT_TRUE(fake.modeon) << "a read with echo, lines or Ctrl-C off";
     const DWORD reading = fake.mode;
     ASSERT_NE(fake.handler, nullptr);
@@ -244,7 +260,7 @@ TEST_F(Winconsole, FailedReadEndsTheRunWithTheSystemsMessage) {
   for (const DWORD error : {ERROR_INVALID_HANDLE, ERROR_OPERATION_ABORTED}) {
     SCOPED_TRACE(testing::Message() << "error " << error);
     fake.reads = {{FALSE, error, u""}};
-    EXPECT_EXIT(readall(inputfor(kIn).get()), testing::ExitedWithCode(2),
+    EXPECT_EXIT(readconsole(), testing::ExitedWithCode(2),
                 "^students: cannot read the input: " + message(error) + "\n$");
   }
 }
@@ -254,7 +270,7 @@ TEST_F(Winconsole, FailedWriteEndsTheRunWithTheSystemsMessage) {
   fake.writeerror = ERROR_INVALID_HANDLE;
   EXPECT_EXIT(
       {
-        openconsole();
+        openstreams();
         std::cout << "menu" << std::flush;
       },
       testing::ExitedWithCode(2),
@@ -271,11 +287,12 @@ TEST_F(Winconsole, WritesToTheConsoleOnlyWhenOutputIsOne) {
   const outcase cases[] = {{{kIn, kErr}, true}, {{kErr}, true}, {{kIn, kOut}, false}};
   for (const outcase &c : cases) {
     fake.consoles = c.consoles;
-    // openconsole acts once in a run, so each case is a run of its own.
+    // openstreams acts once in a run, so each case is a run of its own.
     EXPECT_EXIT(
         {
-          openconsole();
-          std::cout << "menu" << std::flush;
+          openstreams();
+          std::cout << "menu";
+          flushoutput();
           const bool right = c.file ? fake.out == "menu" && fake.shown.empty()
                                     : fake.shown == u"menu" && fake.out.empty();
           std::_Exit(right ? 0 : 1);
@@ -292,8 +309,9 @@ TEST_F(Winconsole, ClosedPipeIsABrokenPipe) {
     fake.outerror = error;
     EXPECT_EXIT(
         {
-          stdoutput out;
-          std::ostream(&out) << "menu" << std::flush;
+          stdoutput out(false);
+          std::ostream(&out) << "menu";
+          out.drain();
         },
         testing::ExitedWithCode(2), "^students: cannot write the output: Broken pipe\n$");
   }
@@ -332,7 +350,7 @@ TEST_F(Winconsole, RedirectedUtf16IsReadWhole) {
   for (const widecase &c : cases) {
     fake.in = "\xFF\xFE" + c.bytes;
     fake.binary = false;
-    stdinput in;
+    stdinput in(false);
     EXPECT_EQ(readall(&in), c.read);
   }
 }
