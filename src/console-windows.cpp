@@ -98,7 +98,7 @@ class consolewriter {
   }
 
   HANDLE console_;
-  wideoutput text_;  // what turns the program's UTF-8 into UTF-16
+  utf8toutf16 text_;  // what turns the program's UTF-8 into UTF-16
 };
 
 bool isconsole(HANDLE handle) {

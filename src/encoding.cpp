@@ -89,14 +89,14 @@ std::size_t utf8cut(std::string_view bytes, std::size_t limit) {
   return end;
 }
 
-void wideinput::add(std::u16string_view chunk, std::string &bytes) {
+void utf16toutf8::add(std::u16string_view chunk, std::string &bytes) {
   for (const char16_t unit : chunk) {
     if (ended_) return;
     take(unit, bytes);
   }
 }
 
-void wideinput::take(char16_t unit, std::string &bytes) {
+void utf16toutf8::take(char16_t unit, std::string &bytes) {
   if (high_ != 0) {
     const char16_t high = high_;
     high_ = 0;
@@ -121,14 +121,14 @@ void wideinput::take(char16_t unit, std::string &bytes) {
   }
 }
 
-void wideinput::finish(std::string &bytes) {
+void utf16toutf8::finish(std::string &bytes) {
   if (high_ != 0) pututf8(kReplacement, bytes);
   if (cr_) bytes += '\r';
   high_ = 0;
   cr_ = false;
 }
 
-void widebytes::add(std::string_view bytes, std::string &utf8) {
+void utf16bytestoutf8::add(std::string_view bytes, std::string &utf8) {
   for (const char byte : bytes) {
     const int b = static_cast<unsigned char>(byte);
     if (odd_ < 0) {
@@ -143,7 +143,7 @@ void widebytes::add(std::string_view bytes, std::string &utf8) {
   }
 }
 
-void widebytes::finish(std::string &utf8) {
+void utf16bytestoutf8::finish(std::string &utf8) {
   if (odd_ >= 0 && !text_.ended()) {
     const char16_t cut = kReplacement;
     text_.add(std::u16string_view(&cut, 1), utf8);
@@ -196,11 +196,11 @@ void markedinput::finish(std::string &text) {
   if (wide_) wide_->finish(text);
 }
 
-void wideoutput::add(std::string_view bytes, std::u16string &text) {
+void utf8toutf16::add(std::string_view bytes, std::u16string &text) {
   for (const char byte : bytes) take(static_cast<unsigned char>(byte), text);
 }
 
-void wideoutput::take(unsigned char byte, std::u16string &text) {
+void utf8toutf16::take(unsigned char byte, std::u16string &text) {
   if (need_ == 0) {
     lead(byte, text);
     return;
@@ -219,7 +219,7 @@ void wideoutput::take(unsigned char byte, std::u16string &text) {
 }
 
 // Starts a character, as utf8start says it goes on.
-void wideoutput::lead(unsigned char byte, std::u16string &text) {
+void utf8toutf16::lead(unsigned char byte, std::u16string &text) {
   const utf8lead start = utf8start(byte);
   if (byte == '\n') {
     text += u"\r\n";
@@ -235,7 +235,7 @@ void wideoutput::lead(unsigned char byte, std::u16string &text) {
   }
 }
 
-void wideoutput::finish(std::u16string &text) {
+void utf8toutf16::finish(std::u16string &text) {
   if (need_ != 0) pututf16(kReplacement, text);
   need_ = 0;
 }

@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "answer.h"
+// The bytes of a name in a record: at most 19 of text, then a zero.
+constexpr std::size_t namesize = 20;
 
 // One student of the register. Only linklist reads and writes it, and the
 // unit tests' peer looks at it.

@@ -68,7 +68,7 @@ class consolereader {
 
   HANDLE console_;
   wchar_t wide_[kconsoleline]{};  // the units of a console read
-  wideinput text_;                // what turns them into UTF-8
+  utf16toutf8 text_;              // what turns them into UTF-8
   std::string bytes_;             // UTF-8 not yet given to the program
   bool over_ = false;             // the input has ended
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "countednew.h"
+#include "linklist.h"
 #include "stringio.h"
 
 namespace {
@@ -262,13 +263,13 @@ TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
     console.type(c.input);
     char name[namesize];
     std::memset(name, 'z', sizeof name);
-    ASSERT_TRUE(readname(name)) << c.input;
+    ASSERT_TRUE(readname(name, sizeof name)) << c.input;
     EXPECT_EQ(std::string(name), c.name) << c.input;
     EXPECT_EQ(console.unread(), c.rest) << c.input;
   }
   console.type(" \n");
   char name[namesize];
-  EXPECT_FALSE(readname(name));
+  EXPECT_FALSE(readname(name, sizeof name));
 }
 
 namespace {
@@ -278,7 +279,7 @@ std::string nameof(Console &console, const std::string &input) {
   console.type(input);
   char name[namesize];
   std::memset(name, 'z', sizeof name);
-  if (!readname(name)) return "(none)";
+  if (!readname(name, sizeof name)) return "(none)";
   return name;
 }
 
