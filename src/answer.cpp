@@ -1,5 +1,11 @@
 #include "answer.h"
 
+// The reading of answers, in this order: white space and the dropping of a
+// bad item; numberscan, which takes a number's characters while they fit
+// its shape; their conversion to an integer and, by fast_float, to a
+// float; then the readers that the register calls: readnumber, ask,
+// readname, and endofinput.
+
 #include <fast_float/fast_float.h>
 
 #include <charconv>

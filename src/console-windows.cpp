@@ -1,6 +1,9 @@
 // The console on Windows: a console read and written in UTF-16, standard
 // input and output redirected to files or pipes read and written in text
-// mode, and the key press read with _getch.
+// mode, and the key press read with _getch. In this order: the table of
+// calls; failures told with the system's message; the console's mode as
+// found and the handler that puts it back; consolewriter; then
+// consolereader, and the platform's functions that console.h declares.
 
 #include <fcntl.h>
 

@@ -1,5 +1,12 @@
 #include "encoding.h"
 
+// UTF-8 and UTF-16, in this order: the writing of a character in each; the
+// UTF-8 lead-byte table and what is built on it, utf8prefix and the name's
+// cut utf8cut; UTF-16 turned into UTF-8, from the console's units
+// (utf16toutf8) and from bytes in either order (utf16bytestoutf8); the
+// marks at the start of standard input (markedinput); and UTF-8 turned
+// into UTF-16 for the console (utf8toutf16).
+
 #include <algorithm>
 #include <iterator>
 

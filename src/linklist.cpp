@@ -12,6 +12,146 @@
 #include "console.h"
 #include "stdfiles.h"
 
+// The register: the ring first, then the index beside it.
+//
+// The ring: seradd, where a number belongs; insert, which reads a
+// student's answers into a new record and links it; display, with the
+// listing's line; del, and unlink, which takes a record out of the chain.
+//
+// The index: its nodes and the helpers that move their items; below, the
+// search that counts the records before a number; reserve, topup, trim and
+// release, the memory an insertion takes before its first question; index
+// and add, a record put in; total and lowest, what a subtree holds; and
+// unindex, drop and mend, a record taken out.
+
+int linklist::seradd(std::int32_t num) {
+  temp = first;
+  prev = last;
+  if (first == nullptr) return -2;
+  // last holds the largest number and first the smallest, so a number
+  // outside them is placed without the index: a class entered in order of
+  // number, either way, takes these paths.
+  if (num > last->numstud) return -1;
+  if (num <= first->numstud) return 0;
+  const int count = below(num, prev);
+  temp = prev->next;
+  return count;
+}
+
+void linklist::insert() {
+  stud *rec = reserve();
+  if (rec == nullptr) {
+    std::cout << "\n Failed!!!";
+    flushoutput();
+    waitkey();
+    return;
+  }
+  if (!readanswers(*rec)) {
+    delete rec;
+    if (first == nullptr) release();
+    endofinput();
+  }
+  link(rec, seradd(rec->numstud));
+}
+
+bool linklist::readanswers(stud &rec) {
+  std::cout << "\n Insert neme :";
+  return readname(rec.name, sizeof rec.name) && ask("\n insert number student :", rec.numstud) &&
+         ask("\n Insert ave :", rec.ave);
+}
+
+// Links rec where seradd said it belongs, between prev and temp, which the
+// search left on either side of that place.
+void linklist::link(stud *rec, int pos) {
+  index(rec, pos);
+  if (first == nullptr) {
+    first = rec;
+    last = rec;
+    rec->next = rec;
+    return;
+  }
+  rec->next = temp;
+  prev->next = rec;
+  if (pos == 0) first = rec;
+  if (pos == -1) last = rec;
+}
+
+namespace {
+
+// Puts text at out and returns the end of it.
+char *put(char *out, const char *text, std::size_t size) {
+  std::memcpy(out, text, size);
+  return out + size;
+}
+
+}  // namespace
+
+// Writes rec's line of the listing at out and returns its end. The average
+// has six significant digits, as the streams and C's %g give them: to_chars
+// rounds the float's exact value as they do, the same with every library,
+// without their locale and their parsing of a format.
+char *linklist::listline(const stud &rec, char *out) {
+  out = put(out, rec.name, std::strlen(rec.name));
+  out = put(out, " / ", 3);
+  out = std::to_chars(out, out + 11, rec.numstud).ptr;
+  out = put(out, " // ", 4);
+  out = std::to_chars(out, out + 12, rec.ave, std::chars_format::general, 6).ptr;
+  *out = '\n';
+  return out + 1;
+}
+
+void linklist::display() {
+  if (first == nullptr) {
+    std::cout << " Do not find any student!";
+    return;
+  }
+  const stud *rec = first;
+  do {
+    char line[kLongestLine];
+    std::cout.write(line, listline(*rec, line) - line).flush();
+    rec = rec->next;
+  } while (rec != first);
+}
+
+void linklist::del(std::int32_t no) {
+  // On purpose, an empty register says nothing: the not-found message
+  // answers a number that none of the students has.
+  if (first == nullptr) return;
+  stud *curstud = first;
+  stud *pred = last;  // the record before curstud
+  int pos = 0;        // how many records precede curstud
+  // A number not above first's is first's or none's, and one above last's,
+  // the largest, is none's: the first record answers both. Between them the
+  // index finds the first record whose number is not below no.
+  if (no > first->numstud && no <= last->numstud) {
+    pos = below(no, pred);
+    curstud = pred->next;
+  }
+  if (curstud->numstud != no) {
+    std::cout << "\n The number student is not here!";
+    return;
+  }
+  unlink(curstud, pred);
+  unindex(pos);
+  delete curstud;
+}
+
+// Takes rec out of the ring; pred is the record before it, unless rec is first.
+void linklist::unlink(stud *rec, stud *pred) {
+  if (rec->next == rec) {
+    first = nullptr;
+    last = nullptr;
+  } else if (rec == first) {
+    first = rec->next;
+    last->next = first;
+  } else if (rec == last) {
+    last = pred;
+    last->next = first;
+  } else {
+    pred->next = rec->next;
+  }
+}
+
 // The index is a B-tree whose leaves hold the records in ring order, and
 // whose branches hold, for each child, how many records lie under it and the
 // least number among them. The counts give how many records precede a place,
@@ -118,20 +258,6 @@ bool few(const Block &b) {
 
 }  // namespace
 
-int linklist::seradd(std::int32_t num) {
-  temp = first;
-  prev = last;
-  if (first == nullptr) return -2;
-  // last holds the largest number and first the smallest, so a number
-  // outside them is placed without the index: a class entered in order of
-  // number, either way, takes these paths.
-  if (num > last->numstud) return -1;
-  if (num <= first->numstud) return 0;
-  const int count = below(num, prev);
-  temp = prev->next;
-  return count;
-}
-
 // How many records have a number below num, which lies above first's; pred
 // is set to the last of them.
 int linklist::below(std::int32_t num, stud *&pred) const {
@@ -149,22 +275,6 @@ int linklist::below(std::int32_t num, stud *&pred) const {
                                             [num](const stud *rec) { return rec->numstud < num; });
   pred = after[-1];
   return count + static_cast<int>(after - l.item);
-}
-
-void linklist::insert() {
-  stud *rec = reserve();
-  if (rec == nullptr) {
-    std::cout << "\n Failed!!!";
-    flushoutput();
-    waitkey();
-    return;
-  }
-  if (!readanswers(*rec)) {
-    delete rec;
-    if (first == nullptr) release();
-    endofinput();
-  }
-  link(rec, seradd(rec->numstud));
 }
 
 // Takes everything an insertion needs before its first prompt: the record,
@@ -212,52 +322,6 @@ void linklist::release() {
   delete spareleaf;
   spareleaf = nullptr;
   trim(0);
-}
-
-bool linklist::readanswers(stud &rec) {
-  std::cout << "\n Insert neme :";
-  return readname(rec.name, sizeof rec.name) && ask("\n insert number student :", rec.numstud) &&
-         ask("\n Insert ave :", rec.ave);
-}
-
-// Links rec where seradd said it belongs, between prev and temp, which the
-// search left on either side of that place.
-void linklist::link(stud *rec, int pos) {
-  index(rec, pos);
-  if (first == nullptr) {
-    first = rec;
-    last = rec;
-    rec->next = rec;
-    return;
-  }
-  rec->next = temp;
-  prev->next = rec;
-  if (pos == 0) first = rec;
-  if (pos == -1) last = rec;
-}
-
-namespace {
-
-// Puts text at out and returns the end of it.
-char *put(char *out, const char *text, std::size_t size) {
-  std::memcpy(out, text, size);
-  return out + size;
-}
-
-}  // namespace
-
-// Writes rec's line of the listing at out and returns its end. The average
-// has six significant digits, as the streams and C's %g give them: to_chars
-// rounds the float's exact value as they do, the same with every library,
-// without their locale and their parsing of a format.
-char *linklist::listline(const stud &rec, char *out) {
-  out = put(out, rec.name, std::strlen(rec.name));
-  out = put(out, " / ", 3);
-  out = std::to_chars(out, out + 11, rec.numstud).ptr;
-  out = put(out, " // ", 4);
-  out = std::to_chars(out, out + 12, rec.ave, std::chars_format::general, 6).ptr;
-  *out = '\n';
-  return out + 1;
 }
 
 // Adds rec to the index with pos records before it, -1 standing for all of
@@ -336,58 +400,6 @@ int linklist::total(const node *at, int level) {
 std::int32_t linklist::lowest(const node *at, int level) {
   if (level == 0) return static_cast<const leaf &>(*at).item[0]->numstud;
   return static_cast<const branch &>(*at).item[0].low;
-}
-
-void linklist::display() {
-  if (first == nullptr) {
-    std::cout << " Do not find any student!";
-    return;
-  }
-  const stud *rec = first;
-  do {
-    char line[kLongestLine];
-    std::cout.write(line, listline(*rec, line) - line).flush();
-    rec = rec->next;
-  } while (rec != first);
-}
-
-void linklist::del(std::int32_t no) {
-  // On purpose, an empty register says nothing: the not-found message
-  // answers a number that none of the students has.
-  if (first == nullptr) return;
-  stud *curstud = first;
-  stud *pred = last;  // the record before curstud
-  int pos = 0;        // how many records precede curstud
-  // A number not above first's is first's or none's, and one above last's,
-  // the largest, is none's: the first record answers both. Between them the
-  // index finds the first record whose number is not below no.
-  if (no > first->numstud && no <= last->numstud) {
-    pos = below(no, pred);
-    curstud = pred->next;
-  }
-  if (curstud->numstud != no) {
-    std::cout << "\n The number student is not here!";
-    return;
-  }
-  unlink(curstud, pred);
-  unindex(pos);
-  delete curstud;
-}
-
-// Takes rec out of the ring; pred is the record before it, unless rec is first.
-void linklist::unlink(stud *rec, stud *pred) {
-  if (rec->next == rec) {
-    first = nullptr;
-    last = nullptr;
-  } else if (rec == first) {
-    first = rec->next;
-    last->next = first;
-  } else if (rec == last) {
-    last = pred;
-    last->next = first;
-  } else {
-    pred->next = rec->next;
-  }
 }
 
 // Takes the record with pos records before it out of the index; the top

@@ -1,3 +1,9 @@
+// The reading of answers, in this order: tables of integers and averages,
+// averages halfway between two floats, a number cut short by the end of
+// input, an item of megabytes of digits in fixed memory, the prompt shown
+// again after bad items, and the name's cut at 19 bytes for every kind of
+// character at the limit.
+
 #include "answer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,9 @@
+// The conversions between UTF-16 and UTF-8 and the marks at the start of
+// standard input, in this order: tables of console reads turned into UTF-8,
+// of marked input, and of UTF-8 turned into console text; then, against a
+// plain model of the Unicode standard's table, every character in every
+// split, every lone surrogate and every ill-formed sequence.
+
 #include "encoding.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,13 @@
 // The program whose every insertion fails, run at a pseudo terminal as a
 // shell runs a job: the wait for a key press after " Failed!!!" as a user
 // meets it.
+//
+// In this order: the job and its session leader; the wait in the
+// foreground (keys, output to a pipe, few descriptors and a high one,
+// signals, stops and settings changed meanwhile, whole keys, Esc alone,
+// keys typed before and the byte past a key); the wait in the background;
+// ignored signals and a signal with the key; the end of input; a terminal
+// that goes away; an orphaned group; and a terminal left non-blocking.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,10 @@
+// The register driven directly, its answers from a string and its key
+// wait counted, in this order: a failed allocation, seradd's places,
+// random insertions and deletions against a sorted vector, a long name;
+// then a model, a plain ordered list, against which seradd's results and
+// cursors are checked through random, ascending, descending and many-equal
+// numbers, and every allocation of an insertion made to fail in turn.
+
 #include "linklist.h"
 
 #include <gtest/gtest.h>
