@@ -21,8 +21,8 @@
 // The index: its nodes and the helpers that move their items; below, the
 // search that counts the records before a number; reserve, topup, trim and
 // release, the memory an insertion takes before its first question; index
-// and add, a record put in; total and lowest, what a subtree holds; and
-// unindex, drop and mend, a record taken out.
+// and addunder, a record put in; total and lowest, what a subtree holds; and
+// unindex, dropunder and mend, a record taken out.
 
 int linklist::seradd(std::int32_t num) {
   temp = first;
@@ -332,7 +332,7 @@ void linklist::index(stud *rec, int pos) {
     putitem(static_cast<leaf &>(*root), 0, rec);
     return;
   }
-  node *split = add(root, levels, pos, rec);
+  node *split = addunder(root, levels, pos, rec);
   if (split == nullptr) return;
   branch *top = std::exchange(spare, static_cast<branch *>(spare->item[0].down));
   --spares;
@@ -349,7 +349,7 @@ void linklist::index(stud *rec, int pos) {
 // front of the register changes a least number. It recurses once a level,
 // and the index's height grows with the logarithm of the number of records.
 // NOLINTNEXTLINE(misc-no-recursion)
-linklist::node *linklist::add(node *at, int level, int pos, stud *rec) {
+linklist::node *linklist::addunder(node *at, int level, int pos, stud *rec) {
   if (level == 0) {
     auto &l = static_cast<leaf &>(*at);
     const int slot = pos < 0 ? l.size : pos;
@@ -374,7 +374,7 @@ linklist::node *linklist::add(node *at, int level, int pos, stud *rec) {
     ++sub;
   }
   ++b.item[i].count;
-  node *split = add(b.item[i].down, level - 1, sub, rec);
+  node *split = addunder(b.item[i].down, level - 1, sub, rec);
   if (split == nullptr) return nullptr;
   const branch::child made{lowest(split, level - 1), total(split, level - 1), split};
   b.item[i].count -= made.count;
@@ -405,7 +405,7 @@ std::int32_t linklist::lowest(const node *at, int level) {
 // Takes the record with pos records before it out of the index; the top
 // node goes when it is left with one child, or, a leaf, with none.
 void linklist::unindex(int pos) {
-  drop(root, levels, pos);
+  dropunder(root, levels, pos);
   if (levels == 0 && root->size == 0) {
     release();
   } else if (levels > 0 && root->size == 1) {
@@ -418,9 +418,9 @@ void linklist::unindex(int pos) {
 
 // Takes the record with pos records before it out of the subtree at, level
 // levels above the leaves. Returns whether at is left with too few items.
-// It recurses once a level, as add does.
+// It recurses once a level, as addunder does.
 // NOLINTNEXTLINE(misc-no-recursion)
-bool linklist::drop(node *at, int level, int pos) {
+bool linklist::dropunder(node *at, int level, int pos) {
   if (level == 0) {
     auto &l = static_cast<leaf &>(*at);
     takeitem(l, pos);
@@ -430,7 +430,7 @@ bool linklist::drop(node *at, int level, int pos) {
   int i = 0;
   for (; pos >= b.item[i].count; ++i) pos -= b.item[i].count;
   --b.item[i].count;
-  const bool thin = drop(b.item[i].down, level - 1, pos);
+  const bool thin = dropunder(b.item[i].down, level - 1, pos);
   if (pos == 0 && b.item[i].count > 0) b.item[i].low = lowest(b.item[i].down, level - 1);
   if (thin && b.size > 1) mend(b, i == 0 ? 0 : i - 1, level - 1);
   return few(b);

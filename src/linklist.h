@@ -64,9 +64,9 @@ class linklist {
   void release();
   int below(std::int32_t num, stud *&pred) const;
   void index(stud *rec, int pos);
-  node *add(node *at, int level, int pos, stud *rec);
+  node *addunder(node *at, int level, int pos, stud *rec);
   void unindex(int pos);
-  bool drop(node *at, int level, int pos);
+  bool dropunder(node *at, int level, int pos);
   static void mend(branch &parent, int left, int level);
   static int total(const node *at, int level);
   static std::int32_t lowest(const node *at, int level);

@@ -33,7 +33,7 @@ stdinput::int_type stdinput::underflow() {
       text_ = bytes;
       ended_ = got == 0;
     } else {
-      take(bytes);
+      decode(bytes);
     }
   }
   if (text_.empty()) return traits_type::eof();
@@ -41,7 +41,7 @@ stdinput::int_type stdinput::underflow() {
   return traits_type::to_int_type(text_[0]);
 }
 
-void stdinput::take(std::string_view bytes) {
+void stdinput::decode(std::string_view bytes) {
   if (bytes.empty()) {
     marked_.finish(text_);
     ended_ = true;

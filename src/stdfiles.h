@@ -29,7 +29,7 @@ class stdinput : public std::streambuf {
  private:
   // Hands bytes read, or the end of input when there are none, to the mark
   // at the start and what it makes of the rest.
-  void take(std::string_view bytes);
+  void decode(std::string_view bytes);
 
   char buf_[4096]{};     // bytes read and not yet looked at
   std::string text_;     // what the program reads of them, not yet taken
