@@ -162,18 +162,15 @@ answer readnumber(float &value) {
 bool ask(const char *prompt, std::int32_t &value) { return askfor(prompt, value); }
 bool ask(const char *prompt, float &value) { return askfor(prompt, value); }
 
-bool readname(char *name, std::size_t size) {
+bool readname(char *name, std::size_t size, char *word) {
   if (!skipspace()) return false;
-  // The bytes that can be kept and the continuation bytes that may complete
-  // the last of them: fixed memory however long the word is.
-  const std::size_t most = size + 2;
-  std::string word;
+  std::size_t len = 0;
   std::streambuf *in = std::cin.rdbuf();
   for (int c = in->sgetc(); !endsitem(c); c = in->snextc()) {
-    if (word.size() < most) word += traits::to_char_type(c);
+    if (len < size + 2) word[len++] = traits::to_char_type(c);
   }
-  const std::size_t keep = utf8cut(word, size - 1);
-  word.copy(name, keep);
+  const std::size_t keep = utf8cut(std::string_view(word, len), size - 1);
+  std::memcpy(name, word, keep);
   name[keep] = '\0';
   return true;
 }

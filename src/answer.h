@@ -27,8 +27,18 @@ bool ask(const char *prompt, float &value);
 
 // Reads one word into name, which holds size bytes: its whole UTF-8
 // characters that end within size - 1 bytes, then a zero; the rest of the
-// word is dropped. Returns false at the end of input.
-bool readname(char *name, std::size_t size);
+// word is dropped. word has room for size + 2 bytes: those that can be
+// kept and the continuation bytes that may complete the last of them, so
+// that reading takes fixed memory however long the word is. Returns false
+// at the end of input.
+bool readname(char *name, std::size_t size, char *word);
+
+// readname for a name of N bytes, its room on the stack.
+template <std::size_t N>
+bool readname(char (&name)[N]) {
+  char word[N + 2];
+  return readname(name, N, word);
+}
 
 // Ends the run when standard input has ended, the way the exit choice does.
 [[noreturn]] void endofinput();

@@ -56,7 +56,7 @@ void linklist::insert() {
 
 bool linklist::readanswers(stud &rec) {
   std::cout << "\n Insert neme :";
-  return readname(rec.name, sizeof rec.name) && ask("\n insert number student :", rec.numstud) &&
+  return readname(rec.name) && ask("\n insert number student :", rec.numstud) &&
          ask("\n Insert ave :", rec.ave);
 }
 

@@ -269,13 +269,13 @@ TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
     console.type(c.input);
     char name[namesize];
     std::memset(name, 'z', sizeof name);
-    ASSERT_TRUE(readname(name, sizeof name)) << c.input;
+    ASSERT_TRUE(readname(name)) << c.input;
     EXPECT_EQ(std::string(name), c.name) << c.input;
     EXPECT_EQ(console.unread(), c.rest) << c.input;
   }
   console.type(" \n");
   char name[namesize];
-  EXPECT_FALSE(readname(name, sizeof name));
+  EXPECT_FALSE(readname(name));
 }
 
 namespace {
@@ -285,7 +285,7 @@ std::string nameof(Console &console, const std::string &input) {
   console.type(input);
   char name[namesize];
   std::memset(name, 'z', sizeof name);
-  if (!readname(name, sizeof name)) return "(none)";
+  if (!readname(name)) return "(none)";
   return name;
 }
 
