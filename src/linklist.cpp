@@ -22,7 +22,7 @@
 // search that counts the records before a number; reserve, topup, trim and
 // release, the memory an insertion takes before its first question; index
 // and addunder, a record put in; total and lowest, what a subtree holds; and
-// unindex, dropunder and mend, a record taken out.
+// unindex, dropunder, dropnode and mend, a record taken out.
 
 int linklist::seradd(std::int32_t num) {
   temp = first;
@@ -431,9 +431,26 @@ bool linklist::dropunder(node *at, int level, int pos) {
   for (; pos >= b.item[i].count; ++i) pos -= b.item[i].count;
   --b.item[i].count;
   const bool thin = dropunder(b.item[i].down, level - 1, pos);
-  if (pos == 0 && b.item[i].count > 0) b.item[i].low = lowest(b.item[i].down, level - 1);
+  // An emptied child goes at once: its least number would be stale, and a
+  // search must never come down to a leaf with no record.
+  if (b.item[i].count == 0) {
+    dropnode(b.item[i].down, level - 1);
+    takeitem(b, i);
+    return few(b);
+  }
+  if (pos == 0) b.item[i].low = lowest(b.item[i].down, level - 1);
   if (thin && b.size > 1) mend(b, i == 0 ? 0 : i - 1, level - 1);
   return few(b);
+}
+
+// Gives back the node at, level levels above the leaves, which holds no
+// item.
+void linklist::dropnode(node *at, int level) {
+  if (level == 0) {
+    delete static_cast<leaf *>(at);
+  } else {
+    delete static_cast<branch *>(at);
+  }
 }
 
 // Joins or evens out the children left and left + 1 of parent, whose level

@@ -67,6 +67,7 @@ class linklist {
   node *addunder(node *at, int level, int pos, stud *rec);
   void unindex(int pos);
   bool dropunder(node *at, int level, int pos);
+  static void dropnode(node *at, int level);
   static void mend(branch &parent, int left, int level);
   static int total(const node *at, int level);
   static std::int32_t lowest(const node *at, int level);

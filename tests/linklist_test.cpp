@@ -314,6 +314,45 @@ TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
   }
 }
 
+// A class entered in order leaves nodes with one child at the end of the
+// register, and a deletion can empty them: the numbers inserted after
+// that, at the end and just before it, and the deletions between, still
+// list in order. Each case is a run of insertions (n) and deletions (-n).
+TEST(Del, EmptyingTheEndOfTheRegisterKeepsItInOrder) {
+  struct endcase {
+    const char *what;
+    int ascending;                      // 0 to ascending - 1 inserted first
+    std::vector<std::int32_t> changes;  // then these, a deletion as -(n + 1)
+  };
+  const endcase cases[] = {
+      {"the last deleted, then one after and one before it", 2049, {-2049, 3000, 2500}},
+      {"the last two deleted, then three put between", 4097, {-4097, -4096, 5000, 4500, 4096}},
+      {"the last emptied twice over", 2049, {-2049, 3000, -3001, 2500, 2400, -2401}},
+  };
+  for (const endcase &c : cases) {
+    SCOPED_TRACE(c.what);
+    Console console;
+    Register students(console);
+    Model model;
+    for (int i = 0; i < c.ascending; ++i) {
+      const Student s{"s" + std::to_string(i), i};
+      model.insert(s);
+      ASSERT_TRUE(students.insert(s));
+    }
+    for (const std::int32_t change : c.changes) {
+      if (change < 0) {
+        model.del(-change - 1);
+        students.del(-change - 1);
+      } else {
+        const Student s{"t" + std::to_string(change), change};
+        model.insert(s);
+        ASSERT_TRUE(students.insert(s));
+      }
+      ASSERT_EQ(students.display(), model.display()) << "after " << change;
+    }
+  }
+}
+
 // Each allocation that an insertion makes, for the record or the index, is
 // made to fail in turn: the register is left as it was, with what it took
 // given back, nothing is read, and the next attempt takes the student. Some
