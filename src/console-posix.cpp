@@ -37,6 +37,7 @@ bool retry(int fd, short events) {
 
 // Files, pipes and terminals need nothing before the run.
 void openconsole() {}
+void closeconsole() {}
 
 bool stdoutterminal() { return isatty(STDOUT_FILENO) == 1; }
 bool stdinconsole() { return false; }

@@ -41,6 +41,7 @@ namespace {
   } else {
     (void)std::fprintf(stderr, "students: cannot %s: %.*s\n", what, static_cast<int>(length), text);
   }
+  closeconsole();
   std::_Exit(2);
 }
 
@@ -137,6 +138,7 @@ consolereader::consolereader(HANDLE console) : console_(console) {
 }
 
 consolereader::~consolereader() {
+  api.setconsolectrlhandler(putbackmode, FALSE);
   found.putback();
   found = {};
 }
@@ -152,9 +154,7 @@ void consolereader::readconsole() {
   DWORD got = 0;
   SetLastError(ERROR_SUCCESS);
   if (api.readconsolew(console_, wide_, kconsoleline, &got, nullptr) == 0) {
-    const DWORD error = GetLastError();
-    found.putback();
-    failedsystem("read the input", error);
+    failedsystem("read the input", GetLastError());
   }
   // Ctrl-C and Ctrl-Break cut the read short: it succeeds with nothing
   // read and says the operation was aborted. The console's own handler
@@ -177,6 +177,8 @@ void openconsole() {
   if (isconsole(in)) reader.emplace(in);
   if (isconsole(out)) writer.emplace(out);
 }
+
+void closeconsole() { found.putback(); }
 
 bool stdoutterminal() { return writer.has_value(); }
 bool stdinconsole() { return reader.has_value(); }

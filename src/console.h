@@ -4,8 +4,9 @@
 // The console the program talks to: everything that differs by platform,
 // with one file for each, console-posix.cpp and console-windows.cpp, of
 // which the build takes one. Nothing here calls back into the rest of the
-// program: the streams above (stdfiles) buffer and report, and these move
-// the bytes.
+// program: the streams above (stdfiles) buffer the bytes and report what
+// fails, and these move them, but for a Windows console, whose failures
+// are told here with the system's own message.
 
 #include <cstddef>
 
@@ -14,6 +15,11 @@
 // it ends; anywhere else nothing. Called once, before anything is read or
 // written.
 void openconsole();
+
+// Gives the console back as found when the run ends at once, with status
+// 2, before the streams' own end: a Windows console's input mode;
+// elsewhere nothing.
+void closeconsole();
 
 // Whether standard output is a terminal or a console, which is written at
 // every flush, rather than a file or a pipe, whose output may be held.

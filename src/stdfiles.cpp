@@ -17,6 +17,7 @@ namespace {
 [[noreturn]] void tell(const char *what, int error) {
   // Nothing is left to do if standard error fails too.
   (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
+  closeconsole();
   std::_Exit(2);
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -25,9 +26,9 @@ namespace {
 
 // The handles that the played standard files have: any value serves, as
 // only the table's calls see them.
-HANDLE const kIn = reinterpret_cast<HANDLE>(0x10);
-HANDLE const kOut = reinterpret_cast<HANDLE>(0x20);
-HANDLE const kErr = reinterpret_cast<HANDLE>(0x30);
+HANDLE const kIn = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(0x10));
+HANDLE const kOut = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(0x20));
+HANDLE const kErr = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(0x30));
 
 // One call of ReadConsoleW: what it returns, the error it leaves and the
 // text it gives. Of a typed line longer than the read has room for, the
@@ -42,6 +43,7 @@ struct consoleread {
 struct played {
   std::vector<HANDLE> consoles;        // the handles that are consoles
   DWORD mode = 0;                      // the console's input mode
+  bool tellmode = false;               // each mode set is told on standard error
   PHANDLER_ROUTINE handler = nullptr;  // the handler of Ctrl-C added last
   std::deque<consoleread> reads;       // what the console's reads give, in turn
   bool modeon = true;                  // every read found echo, lines and Ctrl-C on
@@ -80,6 +82,7 @@ BOOL WINAPI getconsolemode(HANDLE handle, LPDWORD mode) {
 }
 BOOL WINAPI setconsolemode(HANDLE, DWORD mode) {
   fake.mode = mode;
+  if (fake.tellmode) (void)std::fprintf(stderr, "mode %lu\n", mode);
   return TRUE;
 }
 BOOL WINAPI setconsolectrlhandler(PHANDLER_ROUTINE handler, BOOL add) {
@@ -275,6 +278,39 @@ TEST_F(Winconsole, FailedWriteEndsTheRunWithTheSystemsMessage) {
       },
       testing::ExitedWithCode(2),
       "^students: cannot write the output: " + message(ERROR_INVALID_HANDLE) + "\n$");
+}
+
+// A run that ends at once with status 2, by a failed write to the console
+// or to a pipe, first puts the console's input mode back as found.
+TEST_F(Winconsole, EndingWithStatus2PutsTheModeBack) {
+  struct endcase {
+    std::vector<HANDLE> consoles;
+    DWORD writeerror;  // of the console's writes
+    DWORD outerror;    // of the file's writes
+    std::string told;
+  };
+  const endcase cases[] = {
+      {{kIn, kOut},
+       ERROR_INVALID_HANDLE,
+       0,
+       "cannot write the output: " + message(ERROR_INVALID_HANDLE)},
+      {{kIn, kErr}, 0, ERROR_NO_DATA, "cannot write the output: Broken pipe"},
+  };
+  for (const endcase &c : cases) {
+    SCOPED_TRACE(c.told);
+    fake.consoles = c.consoles;
+    fake.writeerror = c.writeerror;
+    fake.outerror = c.outerror;
+    fake.mode = ENABLE_EXTENDED_FLAGS;
+    EXPECT_EXIT(
+        {
+          openstreams();
+          fake.tellmode = true;
+          std::cout << "menu";
+          flushoutput();
+        },
+        testing::ExitedWithCode(2), "^students: " + c.told + "\nmode 128\n$");
+  }
 }
 
 // Standard output goes to the console only when it is one itself, whatever
