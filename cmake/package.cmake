@@ -14,8 +14,13 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 if(WIN32)
+  # For someone who unzips the program on Windows: a short README.txt and
+  # the licence, both with CR LF line ends and a name Explorer can open.
+  configure_file(cmake/README.txt.in README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS students RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+          DESTINATION .)
 else()
   include(GNUInstallDirs)
   set(docdir ${CMAKE_INSTALL_DATADIR}/doc/students)
@@ -26,6 +31,20 @@ else()
                       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/students\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
+
+  # The manual page is dated as the changelog's latest entry.
+  file(STRINGS docs/changelog signed REGEX "^ -- " LIMIT_COUNT 1)
+  if(NOT signed MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+    message(FATAL_ERROR "docs/changelog's latest entry has no date: \"${signed}\"")
+  endif()
+  set(year ${CMAKE_MATCH_3})
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(FIND months ${CMAKE_MATCH_2} month)
+  math(EXPR month "${month} + 1")
+  set(STUDENTS_DATE ${year}-${month}-${CMAKE_MATCH_1})
+  # Two digits each for the month and the day.
+  string(REGEX REPLACE "-([0-9])(-|$)" "-0\\1\\2" STUDENTS_DATE "${STUDENTS_DATE}")
+  string(REGEX REPLACE "-([0-9])$" "-0\\1" STUDENTS_DATE "${STUDENTS_DATE}")
 
   # The manual page and the changelog compressed without names or times, so
   # that every build of them is the same.
@@ -40,6 +59,7 @@ else()
   add_custom_target(docs ALL DEPENDS ${gzipped})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/students.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${docdir})
+  install(FILES README.md DESTINATION ${docdir})
 
   # Debian's machine-readable form of the licence, which the .deb carries; the
   # licence as it stands goes in the other packages.
@@ -71,7 +91,7 @@ set(CPACK_STRIP_FILES ON)
 # Packages and cpack's work go in the build tree, wherever cpack is run from.
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 # The same bytes whoever builds the packages, whatever the umask (with
-# GNU tar, gzip and zip, as on Linux).
+# GNU tar, gzip, zip and dpkg-deb, as on Debian).
 if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-modes.cmake)
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-owners.cmake)
@@ -85,9 +105,17 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME "students-${PROJECT_VERSION}-win${bits}")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
+  include(${PROJECT_SOURCE_DIR}/cmake/debian-arch.cmake)
   set(CPACK_GENERATOR "TGZ;DEB")
+  set(CPACK_PACKAGE_FILE_NAME "students-${PROJECT_VERSION}-Linux-${STUDENTS_DEBIAN_ARCH}")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${STUDENTS_DEBIAN_ARCH})
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  if(CMAKE_CROSSCOMPILING)
+    # The libraries that a cross-built program needs are where its linker
+    # found them, not the build machine's (nor its lib32 ones).
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+  endif()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 endif()
 

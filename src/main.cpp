@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "answer.h"
@@ -37,10 +38,36 @@ void deletestudent(linklist &testlist) {
   testlist.del(no);
 }
 
+const char usage[] =
+    "Usage: students [--help | --version]\n"
+    "An interactive register of students, kept in memory for one run: a menu\n"
+    "on standard output inserts, deletes and lists them, and the answers are\n"
+    "read from standard input, typed or from a file (students < answers.txt).\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the name and version and exit\n"
+    "\n"
+    "Any other argument is ignored. A run ends with status 1 when choice 5 is\n"
+    "made or the input ends, and 2 when the input or output fails.\n"
+    "Report bugs to the issue tracker of the repository the sources came from.\n";
+
+// Acts on the first --help or --version among the arguments, ending the run
+// with status 0 (or 2 when the text cannot be written); every other
+// argument is ignored.
+void commandline(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i) {
+    const bool help = std::strcmp(argv[i], "--help") == 0;
+    if (!help && std::strcmp(argv[i], "--version") != 0) continue;
+    std::cout << (help ? usage : "students " STUDENTS_VERSION "\n");
+    std::exit(0);
+  }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
   openconsole();
+  commandline(argc, argv);
   linklist testlist;
   for (;;) {
     switch (menu()) {

@@ -244,6 +244,7 @@ TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
       {" \n\tBen", "Ben", ""},
       {a19, a19, ""},
       {a19 + "tail\nnext", a19, "\nnext"},
+      {a19 + emoji + " next", a19, " next"},  // a character cut by the bytes read of the word
       {repeat("\xC3\xA9", 10), repeat("\xC3\xA9", 9), ""},
       {"ab" + repeat("\xE2\x82\xAC", 6), "ab" + repeat("\xE2\x82\xAC", 5), ""},
       {repeat(emoji, 5), repeat(emoji, 4), ""},
@@ -339,7 +340,9 @@ TEST(Readname, CountsEachByteOfAnIllFormedSequenceOnItsOwnAtTheLimit) {
       {a16 + "\xE0\xA0\x80", a16 + "\xE0\xA0\x80"},          // the first three-byte character
       {a17 + "\xE0\xA0\x80", a17},                           // the same, a byte too long
       {a16 + "\xED\x9F\xBF", a16 + "\xED\x9F\xBF"},          // the last before the surrogates
+      {a17 + "\xED\x9F\xBF", a17},                           // the same, a byte too long
       {a15 + "\xF4\x8F\xBF\xBF", a15 + "\xF4\x8F\xBF\xBF"},  // U+10FFFF
+      {a17 + "\xF4\x8F\xBF\xBF", a17},                       // the same, two bytes too long
   };
   Console console;
   for (const auto &c : cases) {

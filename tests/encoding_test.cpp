@@ -109,6 +109,26 @@ TEST(Markedinput, SkipsAUtf8MarkAndReadsUtf16AfterItsMarkOnlyAtTheStart) {
                    5),
        "a\xEF\xBF\xBD"},  // an odd byte at the end
       {std::string("\xFF\xFE"
+                   "a\0\0",
+                   5),
+       "a\xEF\xBF\xBD"},  // an odd byte 0 at the end
+      {std::string("\xFE\xFF\0"
+                   "a\0",
+                   5),
+       "a\xEF\xBF\xBD"},
+      {std::string("\xFF\xFE"
+                   "a\0=\xD8",
+                   6),
+       "a\xEF\xBF\xBD"},  // a high surrogate at the end
+      {std::string("\xFE\xFF\0"
+                   "a\xD8=",
+                   6),
+       "a\xEF\xBF\xBD"},
+      {std::string("\xFF\xFE"
+                   "a\0\r\0",
+                   6),
+       "a\r"},  // a CR at the end
+      {std::string("\xFF\xFE"
                    "a\0\x1a\0"
                    "b\0",
                    8),

@@ -19,19 +19,29 @@
 // backslash, and \xHH for the byte of two hexadecimal digits. Lines starting
 // with # outside a session are comments.
 //
-// Lines in square brackets say how the program is run: [stdin FILE] and
-// [stdout FILE] put a file in place of the pipe ([stdout closed]: a pipe
-// that nobody reads); [stderr] text is a line that standard error must show
-// (otherwise it must stay empty), after any output before it on its line;
-// [ignore SIGPIPE] starts the program with SIGPIPE ignored, where it is
-// otherwise at its default; [killed SIGPIPE] ends the case instead of
-// [exit N]; [posix] leaves the case out for the Windows build, [windows]
-// runs it only for that build.
+// Lines in square brackets say how the program is run: [args ARG...] gives
+// it arguments, separated by blanks; [stdin FILE] and [stdout FILE] put a
+// file in place of the pipe (a relative FILE is found from the case file's
+// folder; [stdout closed]: a pipe that nobody reads; [stdin open]: a pipe
+// that stays open after the last typed input, until the program ends);
+// [stderr] text is a line that standard error must show (otherwise it must
+// stay empty), after any output before it on its line; [ignore SIGPIPE]
+// starts the program with SIGPIPE ignored, where it is otherwise at its
+// default; [killed SIGPIPE] ends the case instead of [exit N]; [posix]
+// leaves the case out for the Windows build, [windows] runs it only for
+// that build. [needs FILE] runs the case only where FILE exists, such as a
+// device that not every system has; elsewhere it is left out with a line
+// that says so. @PROJECT_VERSION@ in the output stands for the version of
+// the program.
 //
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
 // --script all input is written at once. --windows runs the Windows build:
-// every line end of its output is CR LF.
+// every line end of its output is CR LF. --readme FILE plays nothing: it
+// checks that FILE shows each case as a terminal does, at the end of a
+// block, so that the examples there cannot drift from the program; of a case
+// whose input is a file, the block ends with only the lines that list
+// students, those with " // ", as grep shows them.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -47,6 +57,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -73,6 +84,7 @@ struct Input {
 struct Case {
   std::string title;
   int line = 0;
+  std::vector<std::string> args;  // the program's arguments
   std::vector<Input> inputs;
   std::string output;
   std::string errors;       // what standard error must show
@@ -80,12 +92,15 @@ struct Case {
   bool killed = false;      // a signal ends the program
   std::string stdinfile;    // standard input is this file instead of typed input
   std::string stdoutfile;   // standard output goes to this file; "closed" closes it
+  bool holdinput = false;   // standard input stays open after the last typed input
   bool ignorepipe = false;  // the program starts with SIGPIPE ignored
   bool posix = false;       // the case needs a POSIX program, not the Windows build
   bool windows = false;     // the case needs the Windows build
+  std::string needs;        // a file that must exist for the case to run
 };
 
 struct Options {
+  const char *readme = nullptr;  // the document to check instead of playing
   bool script = false;
   bool windows = false;  // the program is the Windows build: CR LF line ends
   int timeout = 5;       // seconds to wait for output that is due
@@ -147,19 +162,33 @@ void addline(Case &c, std::string line, const Options &opt) {
   if (ends) c.inputs.push_back({c.output.size(), "", true});
 }
 
+// The file named in a case, found from the folder of the case file at path.
+std::string beside(const std::string &path, const std::string &file) {
+  const std::size_t slash = path.rfind('/');
+  if (file.empty() || file[0] == '/' || file == "closed" || slash == std::string::npos) return file;
+  return path.substr(0, slash + 1) + file;
+}
+
 // Takes a line that says how the program is run rather than what it shows.
-bool directive(Case &c, const std::string &line) {
+bool directive(Case &c, const std::string &line, const std::string &path) {
   auto after = [&line](const char *head) {
     return line.substr(std::strlen(head), line.size() - std::strlen(head) - 1);
   };
-  if (line.compare(0, 7, "[stdin ") == 0 && line.back() == ']') {
-    c.stdinfile = after("[stdin ");
+  if (line == "[stdin open]") {
+    c.holdinput = true;
+  } else if (line.compare(0, 6, "[args ") == 0 && line.back() == ']') {
+    std::istringstream words(after("[args "));
+    for (std::string word; words >> word;) c.args.push_back(word);
+  } else if (line.compare(0, 7, "[stdin ") == 0 && line.back() == ']') {
+    c.stdinfile = beside(path, after("[stdin "));
   } else if (line.compare(0, 8, "[stdout ") == 0 && line.back() == ']') {
-    c.stdoutfile = after("[stdout ");
+    c.stdoutfile = beside(path, after("[stdout "));
   } else if (line.find("[stderr] ") != std::string::npos) {
     const std::size_t at = line.find("[stderr] ");
     c.output += line.substr(0, at);
     c.errors += line.substr(at + 9) + "\n";
+  } else if (line.compare(0, 7, "[needs ") == 0 && line.back() == ']') {
+    c.needs = after("[needs ");
   } else if (line == "[ignore SIGPIPE]") {
     c.ignorepipe = true;
   } else if (line == "[posix]") {
@@ -193,7 +222,9 @@ bool parse(const char *path, const Options &opt, std::vector<Case> &cases) {
     } else if (insession) {
       if (line.compare(0, 4, "MENU") == 0)
         line = (opt.windows ? crlf(kMenu) : kMenu) + line.substr(4);
-      if (!directive(cases.back(), line)) addline(cases.back(), line, opt);
+      const std::size_t version = line.find("@PROJECT_VERSION@");
+      if (version != std::string::npos) line.replace(version, 17, STUDENTS_VERSION);
+      if (!directive(cases.back(), line, path)) addline(cases.back(), line, opt);
     } else if (!line.empty() && line[0] != '#') {
       std::cerr << path << ":" << n << ": text outside a case\n";
       return false;
@@ -241,7 +272,12 @@ int childend(const std::string &file, int fd, int pipeend) {
   return open(file.c_str(), fd == 0 ? O_RDONLY : O_WRONLY);
 }
 
-bool spawn(const Case &c, char **argv, Child &child) {
+bool spawn(const Case &c, char **program, Child &child) {
+  std::vector<char *> argv;
+  for (char **arg = program; *arg != nullptr; ++arg) argv.push_back(*arg);
+  std::transform(c.args.begin(), c.args.end(), std::back_inserter(argv),
+                 [](const std::string &arg) { return const_cast<char *>(arg.c_str()); });
+  argv.push_back(nullptr);
   int in[2];
   int out[2];
   int err[2];
@@ -263,7 +299,7 @@ bool spawn(const Case &c, char **argv, Child &child) {
     dup2(output, 1);
     dup2(err[1], 2);
     for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1], input, output}) close(fd);
-    execvp(argv[0], argv);
+    execvp(argv[0], argv.data());
     std::perror(argv[0]);
     _exit(127);
   }
@@ -278,6 +314,9 @@ bool spawn(const Case &c, char **argv, Child &child) {
 class Session {
  public:
   Session(const Case &c, const Options &opt, Child child) : c_(c), opt_(opt), child_(child) {}
+  ~Session() { closeinput(); }
+  Session(const Session &) = delete;
+  Session &operator=(const Session &) = delete;
 
   // Drives the session to its end; returns an empty string or what went wrong.
   std::string run() {
@@ -313,7 +352,7 @@ class Session {
   // Waits a little for the program and moves the session on; true if
   // anything was read or written.
   bool step() {
-    if (child_.in >= 0 && next_ == c_.inputs.size()) closeinput();
+    if (child_.in >= 0 && next_ == c_.inputs.size() && !c_.holdinput) closeinput();
     pollfd fds[3] = {
         {child_.out, POLLIN, 0}, {child_.err, POLLIN, 0}, {ready() ? child_.in : -1, POLLOUT, 0}};
     if (poll(fds, 3, 100) <= 0) return false;
@@ -421,9 +460,61 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   return false;
 }
 
+// Takes out the cases that need a file this system lacks, each told on a
+// line of its own; returns how many. The file is looked for here, where the
+// runner opens it for the program.
+std::size_t leaveout(const char *path, std::vector<Case> &cases) {
+  const auto lacking = std::stable_partition(cases.begin(), cases.end(), [](const Case &c) {
+    return c.needs.empty() || access(c.needs.c_str(), F_OK) == 0;
+  });
+  for (auto c = lacking; c != cases.end(); ++c)
+    std::cout << path << ":" << c->line << ": left out, for want of " << c->needs
+              << " on this system: " << c->title << "\n";
+  const auto left = static_cast<std::size_t>(cases.end() - lacking);
+  cases.erase(lacking, cases.end());
+  return left;
+}
+
+// The session as a terminal shows it: the output with what is typed in
+// place, each Enter echoed as a line end.
+std::string onterminal(const Case &c) {
+  std::string shown;
+  std::size_t at = 0;
+  for (const Input &input : c.inputs) {
+    shown += c.output.substr(at, input.after - at) + input.bytes;
+    at = input.after;
+  }
+  return shown + c.output.substr(at);
+}
+
+// The students that a session lists: its lines with " // ".
+std::string listed(const Case &c) {
+  std::istringstream lines(c.output);
+  std::string shown;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(" // ") != std::string::npos) shown += line + "\n";
+  return shown;
+}
+
+// Checks that the document at path ends a block with each case.
+bool documents(const char *path, const std::vector<Case> &cases) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  bool all = true;
+  for (const Case &c : cases) {
+    const std::string block = c.stdinfile.empty() ? onterminal(c) : listed(c);
+    if (text.str().find("\n" + block + "```\n") != std::string::npos) continue;
+    std::cout << path << ": no block shows the case \"" << c.title << "\":\n" << visible(block);
+    all = false;
+  }
+  return all;
+}
+
 int usage() {
   std::cerr << "usage: transcript [--script] [--windows] [--timeout SECONDS] "
-               "CASEFILE PROGRAM [ARG...]\n";
+               "CASEFILE PROGRAM [ARG...]\n"
+               "       transcript --readme FILE CASEFILE\n";
   return 2;
 }
 
@@ -440,23 +531,28 @@ int main(int argc, char **argv) {
       opt.windows = true;
     } else if (flag == "--timeout" && i + 1 < argc) {
       opt.timeout = std::atoi(argv[++i]);
+    } else if (flag == "--readme" && i + 1 < argc) {
+      opt.readme = argv[++i];
     } else {
       return usage();
     }
   }
-  if (argc - i < 2) return usage();
+  if (argc - i < (opt.readme ? 1 : 2)) return usage();
   signal(SIGPIPE, SIG_IGN);
   std::vector<Case> cases;
   if (!parse(argv[i], opt, cases)) return 2;
+  if (opt.readme) return documents(opt.readme, cases) ? 0 : 1;
   // The Windows build has no SIGPIPE, and its C library words errors its own
   // way; its text mode reads what no POSIX program does.
   cases.erase(std::remove_if(cases.begin(), cases.end(),
                              [&](const Case &c) { return opt.windows ? c.posix : c.windows; }),
               cases.end());
+  const std::size_t left = leaveout(argv[i], cases);
   auto failed = std::count_if(cases.begin(), cases.end(), [&](const Case &c) {
     return !runcase(argv[i], c, opt, argv + i + 1);
   });
-  std::cout << cases.size() - failed << " of " << cases.size() << " cases passed in " << argv[i]
-            << "\n";
+  std::cout << cases.size() - failed << " of " << cases.size() << " cases passed in " << argv[i];
+  if (left > 0) std::cout << ", " << left << " left out";
+  std::cout << "\n";
   return failed == 0 ? 0 : 1;
 }

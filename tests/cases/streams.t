@@ -4,6 +4,7 @@
 # Windows, a Ctrl-Z byte does.
 
 === output that cannot be written ends the run at the first failed write
+[needs /dev/full]
 [stdout /dev/full]
 [stderr] students: cannot write the output: No space left on device
 [exit 2]
