@@ -37,8 +37,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-# qemu-user finds the target's loader and libraries under -L. Its static
-# build is looked for with and without the -static of its name.
+# qemu-user finds the target's loader under -L. The loader would still
+# take the libraries that the build machine's /etc/ld.so.cache names where
+# they suit the target, such as libc6-i386's on amd64, which are not the
+# build of the loader's own (the child of a fork in an i386 program so
+# mixed never goes on); the library path makes it load the target's.
+# qemu's static build is looked for with and without the -static of its
+# name.
 find_program(STUDENTS_QEMU NAMES qemu-${qemu}-static qemu-${qemu} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR "${STUDENTS_QEMU};-L;/usr/${triplet}"
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${STUDENTS_QEMU};-L;/usr/${triplet};-E;LD_LIBRARY_PATH=/usr/${triplet}/lib"
     CACHE STRING "The command that runs a program built here")
