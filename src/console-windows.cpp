@@ -73,6 +73,7 @@ class consolein : public std::streambuf {
   void readconsole() {
     wchar_t wide[1024];
     DWORD got = 0;
+    flushoutput();
     SetLastError(ERROR_SUCCESS);
     const BOOL read = ReadConsoleW(console_, wide, 1024, &got, nullptr);
     // Ctrl-C and Ctrl-Break cut the read short. The console's own handler
@@ -97,10 +98,11 @@ class consolein : public std::streambuf {
   bool restore_ = false;  // oldmode_ is to be put back
 };
 
-// Standard output written to the console as UTF-16.
-class consoleout : public std::streambuf {
+// Standard output written to the console as UTF-16, at every flush the
+// program asks for.
+class consoleout : public outbuffer {
  public:
-  explicit consoleout(HANDLE console) : console_(console) { setp(buf_, buf_ + sizeof buf_); }
+  explicit consoleout(HANDLE console) : outbuffer(true), console_(console) {}
   ~consoleout() override {
     drain();
     std::u16string rest;
@@ -111,29 +113,15 @@ class consoleout : public std::streambuf {
   consoleout &operator=(const consoleout &) = delete;
 
  protected:
-  int_type overflow(int_type c) override {
-    drain();
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
-    return c;
-  }
-
-  int sync() override {
-    drain();
-    return 0;
-  }
-
- private:
-  // Writes what the program has put out so far, but for a character that is
-  // not yet whole. A write that fails ends the run, so both always succeed.
-  void drain() {
+  // Writes bytes but for a character that is not yet whole, which waits for
+  // the rest of it. A write that fails ends the run.
+  void send(const char *bytes, std::size_t size) override {
     std::u16string wide;
-    text_.add(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())), wide);
-    setp(buf_, buf_ + sizeof buf_);
+    text_.add(std::string_view(bytes, size), wide);
     write(wide);
   }
 
+ private:
   void write(const std::u16string &text) {
     std::wstring wide(text.begin(), text.end());
     const wchar_t *at = wide.data();
@@ -151,7 +139,6 @@ class consoleout : public std::streambuf {
 
   HANDLE console_;
   wideoutput text_;
-  char buf_[1024];  // UTF-8 written by the program, not yet converted
 };
 
 bool isconsole(HANDLE handle) {
@@ -168,7 +155,7 @@ std::unique_ptr<std::streambuf> inputfor(HANDLE in) {
 // The buffer of standard output: the console's, or else a file's.
 std::unique_ptr<std::streambuf> outputfor(HANDLE out) {
   if (isconsole(out)) return std::make_unique<consoleout>(out);
-  return std::make_unique<stdoutput>();
+  return std::make_unique<stdoutput>(false);
 }
 
 // Whether the system's error says a pipe's other end has gone. The C
@@ -193,6 +180,7 @@ void openconsole() {
 // Arrows, Home, Del and the function keys give _getch two codes, 0 or 0xE0
 // and then the key's own: both are one key.
 void waitkey() {
+  flushoutput();
   const int code = _getch();
   if (code == 0 || code == 0xE0) _getch();
 }

@@ -1,5 +1,7 @@
 #include "linklist.h"
 
+#include <charconv>
+#include <cstring>
 #include <iostream>
 #include <new>
 
@@ -58,6 +60,30 @@ void linklist::link(stud *rec, int pos) {
   if (pos == -1) last = rec;
 }
 
+namespace {
+
+// Puts text at out and returns the end of it.
+char *put(char *out, const char *text, std::size_t size) {
+  std::memcpy(out, text, size);
+  return out + size;
+}
+
+}  // namespace
+
+// Writes rec's line of the listing at out and returns its end. The average
+// has six significant digits, as the streams and C's %g give them: to_chars
+// rounds the float's exact value as they do, the same with every library,
+// without their locale and their parsing of a format.
+char *linklist::listline(const stud &rec, char *out) {
+  out = put(out, rec.name, std::strlen(rec.name));
+  out = put(out, " / ", 3);
+  out = std::to_chars(out, out + 11, rec.numstud).ptr;
+  out = put(out, " // ", 4);
+  out = std::to_chars(out, out + 12, rec.ave, std::chars_format::general, 6).ptr;
+  *out = '\n';
+  return out + 1;
+}
+
 void linklist::display() {
   if (first == nullptr) {
     std::cout << " Do not find any student!";
@@ -65,7 +91,8 @@ void linklist::display() {
   }
   const stud *rec = first;
   do {
-    std::cout << rec->name << " / " << rec->numstud << " // " << rec->ave << std::endl;
+    char line[kLongestLine];
+    std::cout.write(line, listline(*rec, line) - line).flush();
     rec = rec->next;
   } while (rec != first);
 }

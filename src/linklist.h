@@ -1,6 +1,7 @@
 #ifndef STUDENTS_LINKLIST_H
 #define STUDENTS_LINKLIST_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "answer.h"
@@ -38,7 +39,13 @@ class linklist {
   void del(std::int32_t no);
 
  private:
+  // The longest line of the listing: the longest name, the widest number
+  // (-2147483648), the widest average (-1.17549e-38), their separators and
+  // the line end.
+  static constexpr std::ptrdiff_t kLongestLine = namesize - 1 + 3 + 11 + 4 + 12 + 1;
+
   static bool readanswers(stud &rec);
+  static char *listline(const stud &rec, char *out);
   void link(stud *rec, int pos);
   void unlink(stud *rec, stud *pred);
 

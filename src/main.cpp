@@ -9,14 +9,23 @@
 
 namespace {
 
+// The menu's rule and its choices, each written in one call rather than
+// piece by piece: the menu comes before every choice, so it is most of the
+// output of a session that loads a class.
+constexpr char kRule[] = "    -------------------* MENU *-------------------\n";
+constexpr char kChoices[] =
+    "1. Insert student.\n"
+    "2. Delete student.\n"
+    "3. Display all student.\n"
+    "5. Exit.\n"
+    "\n\n Pleas select a prosses : ";
+
+// Flushed after its first line end and after the rule, as a terminal
+// always had it.
 void showmenu() {
-  std::cout << std::endl;
-  std::cout << "    -------------------* MENU *-------------------" << std::endl;
-  std::cout << "1. Insert student.\n"
-            << "2. Delete student.\n"
-            << "3. Display all student.\n"
-            << "5. Exit.\n";
-  std::cout << "\n\n Pleas select a prosses : ";
+  std::cout.put('\n').flush();
+  std::cout.write(kRule, sizeof kRule - 1).flush();
+  std::cout.write(kChoices, sizeof kChoices - 1);
 }
 
 // Shows the menu and reads the user's choice; shows it again after an

@@ -7,9 +7,23 @@
 #include <iostream>
 #include <string_view>
 
+namespace {
+
+// Says on standard error what could not be done and why, in one line, and
+// ends the run with status 2: for a failed write, without trying the
+// output again.
+[[noreturn]] void tell(const char *what, int error) {
+  // Nothing is left to do if standard error fails too.
+  (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
+  std::_Exit(2);
+}
+
+}  // namespace
+
 stdinput::int_type stdinput::underflow() {
   text_.clear();
   while (text_.empty() && !ended_) {
+    flushoutput();
     const long got = readstdin(buf_, marked_.deciding() ? 1 : sizeof buf_);
     if (got < 0) failed("read the input", errno);
     if (got == 0) {
@@ -29,7 +43,7 @@ stdinput::int_type stdinput::underflow() {
   return traits_type::to_int_type(text_[0]);
 }
 
-stdoutput::int_type stdoutput::overflow(int_type c) {
+outbuffer::int_type outbuffer::overflow(int_type c) {
   drain();
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   *pptr() = traits_type::to_char_type(c);
@@ -37,32 +51,46 @@ stdoutput::int_type stdoutput::overflow(int_type c) {
   return c;
 }
 
-int stdoutput::sync() {
-  drain();
+int outbuffer::sync() {
+  if (terminal_) drain();
   return 0;
 }
 
-void stdoutput::drain() {
-  const char *at = pbase();
-  while (at < pptr()) {
-    const long done = writestdout(at, static_cast<std::size_t>(pptr() - at));
-    if (done <= 0) failed("write the output", done < 0 ? errno : EIO);
-    at += done;
-  }
+void outbuffer::drain() {
+  const auto size = static_cast<std::size_t>(pptr() - pbase());
   setp(buf_, buf_ + sizeof buf_);
+  if (size > 0) send(buf_, size);
+}
+
+void stdoutput::send(const char *bytes, std::size_t size) {
+  const char *end = bytes + size;
+  while (bytes < end) {
+    const long done = writestdout(bytes, static_cast<std::size_t>(end - bytes));
+    if (done <= 0) tell("write the output", done < 0 ? errno : EIO);
+    bytes += done;
+  }
+}
+
+void flushoutput() {
+  std::streambuf *out = std::cout.rdbuf();
+  auto *held = dynamic_cast<outbuffer *>(out);
+  if (held != nullptr) {
+    held->drain();
+  } else if (out != nullptr) {
+    out->pubsync();
+  }
 }
 
 stdstreams::stdstreams(std::streambuf *in, std::streambuf *out)
     : oldin_(std::cin.rdbuf(in)), oldout_(std::cout.rdbuf(out)) {}
 
 stdstreams::~stdstreams() {
-  std::cout.flush();
+  flushoutput();
   std::cin.rdbuf(oldin_);
   std::cout.rdbuf(oldout_);
 }
 
 void failed(const char *what, int error) {
-  // Nothing is left to do if standard error fails too.
-  (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
-  std::_Exit(2);
+  flushoutput();
+  tell(what, error);
 }

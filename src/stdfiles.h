@@ -29,20 +29,45 @@ class stdinput : public std::streambuf {
   bool ended_ = false;   // a read has met the end of input
 };
 
-// Standard output, written when the buffer fills and on every flush.
-class stdoutput : public std::streambuf {
+// Standard output's buffer, which passes what it holds to a sink of its
+// own: a file or a pipe, or on Windows a console. At a terminal or a
+// console it is passed on at every flush the program asks for, as the C
+// library's streams pass it. To a file or a pipe it is held until the
+// buffer fills or flushoutput asks for it, so that a large listing costs a
+// few large writes rather than a write a line.
+class outbuffer : public std::streambuf {
  public:
-  stdoutput() { setp(buf_, buf_ + sizeof buf_); }
+  explicit outbuffer(bool terminal) : terminal_(terminal) { setp(buf_, buf_ + sizeof buf_); }
+
+  // Passes on all that is held, wherever the output goes.
+  void drain();
 
  protected:
   int_type overflow(int_type c) override;
   int sync() override;
+  // The sink: writes all of bytes, or ends the run saying why.
+  virtual void send(const char *bytes, std::size_t size) = 0;
 
  private:
-  void drain();
-
-  char buf_[4096]{};  // bytes written by the program and not yet passed on
+  bool terminal_;      // a flush the program asks for is passed on at once
+  char buf_[65536]{};  // bytes written by the program and not yet passed on
 };
+
+// Standard output as a file, written by the platform's own write.
+class stdoutput : public outbuffer {
+ public:
+  using outbuffer::outbuffer;
+
+ protected:
+  void send(const char *bytes, std::size_t size) override;
+};
+
+// Writes all that standard output holds, even to a file or a pipe: before
+// every read of standard input, before the wait for a key, before anything
+// said on standard error and at the end of the run, so that each prompt
+// arrives before the read that waits for its answer and the two outputs
+// keep their order in one file.
+void flushoutput();
 
 // Puts in and out in place of standard input's and output's buffers for as
 // long as it lives. Made as a static after the library's streams, it is gone
@@ -59,8 +84,8 @@ class stdstreams {
   std::streambuf *oldout_;
 };
 
-// Says on standard error what could not be done and why, in one line, and
-// ends the run with status 2 without touching standard output again.
+// Says on standard error what could not be done and why, in one line, after
+// all that standard output holds, and ends the run with status 2.
 [[noreturn]] void failed(const char *what, int error);
 
 // The platform's own read of standard input and write of standard output,

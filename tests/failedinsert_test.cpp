@@ -11,13 +11,17 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "pty.h"
 
 namespace {
 
@@ -27,10 +31,24 @@ const char *program = FAILING_PROGRAM;  // the program built with norecords.cpp
 struct Start {
   int files = 0;             // the most descriptors it may have open, if not 0
   const char *input = "";    // its standard input, if not the terminal
+  int output = -1;           // its standard output, if not the terminal
   bool background = false;   // started in the background, as with &
   std::vector<int> ignored;  // signals it starts with ignored, as under nohup
+  std::vector<int> blocked;  // signals it starts with blocked
   bool orphaned = false;     // in a process group orphaned, as when its shell has gone
+  bool crowded = false;      // descriptors 3 to 1023 taken, as a parent that leaks them leaves
+  bool nonblocking =
+      false;  // the terminal left non-blocking, as a program that crashed may leave it
 };
+
+// A change of the program's state, as the session's leader reports it.
+struct Change {
+  int status;  // as waitpid gives it
+  double cpu;  // the processor time the program has used, in seconds
+};
+
+// What a crowded start needs: descriptors above 1023.
+constexpr rlim_t kCrowdedFiles = 1088;
 
 // The program at a terminal of its own, in a process group of its own whose
 // parent, the session's leader, acts as a shell: it starts the program in
@@ -39,47 +57,54 @@ struct Start {
 class Job {
  public:
   explicit Job(const Start &start = {}) {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
-    const std::string name = ptsname(master_);
     int report[2];
-    if (pipe(report) != 0) return;
+    if (pty_.master < 0 || pipe(report) != 0) return;
     leader_ = fork();
     if (leader_ == 0) {
-      close(master_);  // the terminal's other side is the test's alone
-      lead(name.c_str(), report[1], start);
+      close(pty_.master);  // the terminal's other side is the test's alone
+      lead(pty_.name.c_str(), report[1], start);
     }
     close(report[1]);
     orphaned_ = start.orphaned;
     report_ = report[0];
     if (read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
-    fcntl(master_, F_SETFL, O_NONBLOCK);
-    tcgetattr(master_, &found_);
+    fcntl(pty_.master, F_SETFL, O_NONBLOCK);
+    tcgetattr(pty_.master, &found_);
   }
   ~Job() {
     if (pid_ > 0) kill(pid_, SIGKILL);
     if (orphaned_ && leader_ > 0) kill(leader_, SIGKILL);
     if (leader_ > 0) waitpid(leader_, nullptr, 0);
     close(report_);
-    close(master_);
   }
   Job(const Job &) = delete;
   Job &operator=(const Job &) = delete;
 
   pid_t pid() const { return pid_; }
+  int terminal() const { return pty_.master; }
 
   // Closes the terminal's other side, as a terminal window that is closed
   // does, while the session's leader lives on.
   void hangup() {
-    close(master_);
-    master_ = -1;
+    close(pty_.master);
+    pty_.master = -1;
   }
 
   // Brings the job to the foreground and lets it go on, as fg does.
   void foreground() const { kill(leader_, SIGUSR1); }
 
   void type(const std::string &keys) const {
-    ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+    ASSERT_EQ(write(pty_.master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
+
+  // Chooses an insertion, which fails, and waits until the program waits
+  // for a key: " Failed!!!" shown, the terminal without echo.
+  testing::AssertionResult atwait() {
+    if (pid_ <= 0) return testing::AssertionFailure() << "the job did not start";
+    type("1\n");
+    if (!shows(" Failed!!!")) return testing::AssertionFailure() << "no \" Failed!!!\"";
+    if (!echoes(false)) return testing::AssertionFailure() << "no wait after \" Failed!!!\"";
+    return testing::AssertionSuccess();
   }
 
   // Waits until the screen has shown text count times; false after 5 s.
@@ -96,52 +121,44 @@ class Job {
   }
   // Waits until the terminal echoes (true) or not, as the wait leaves it.
   bool echoes(bool on) const {
-    return within([&] {
-      termios now;
-      return tcgetattr(master_, &now) == 0 && ((now.c_lflag & ECHO) != 0) == on;
-    });
+    return within([&] { return echoing(pty_.master) == on; });
   }
   // Whether the terminal's settings are those it had before the program, in
   // every field.
-  bool asfound() {
+  bool asfound() const {
     termios now;
-    return tcgetattr(master_, &now) == 0 && now.c_iflag == found_.c_iflag &&
-           now.c_oflag == found_.c_oflag && now.c_cflag == found_.c_cflag &&
-           now.c_lflag == found_.c_lflag &&
-           std::memcmp(now.c_cc, found_.c_cc, sizeof now.c_cc) == 0 &&
-           cfgetispeed(&now) == cfgetispeed(&found_) && cfgetospeed(&now) == cfgetospeed(&found_);
+    return tcgetattr(pty_.master, &now) == 0 && same(now, found_);
   }
-  void restore() { tcsetattr(master_, TCSANOW, &found_); }
+  void restore() const { tcsetattr(pty_.master, TCSANOW, &found_); }
+  // Turns off input processing flags, as the user does with stty at the
+  // shell while the program is stopped; the settings it is to leave.
+  void unset(tcflag_t flags) {
+    found_.c_iflag &= ~flags;
+    restore();
+  }
   // Sets the terminal as a line-editing shell has it: no echo, no lines.
   void editing() const {
     termios t = found_;
     t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    tcsetattr(master_, TCSANOW, &t);
+    tcsetattr(pty_.master, TCSANOW, &t);
   }
   // The next change of the program's state that the leader reports.
   int state() {
     pollfd ready{report_, POLLIN, 0};
-    int status = -1;
-    if (poll(&ready, 1, 5000) == 1 && read(report_, &status, sizeof status) != sizeof status)
-      status = -1;
-    if (status != -1 && !WIFSTOPPED(status)) pid_ = -1;
-    return status;
+    Change change{-1, 0};
+    if (poll(&ready, 1, 5000) == 1 && read(report_, &change, sizeof change) != sizeof change)
+      change.status = -1;
+    if (change.status != -1 && !WIFSTOPPED(change.status)) pid_ = -1;
+    cpu_ = change.cpu;
+    return change.status;
   }
+  // The processor time the program had used at the last change reported.
+  double cpu() const { return cpu_; }
 
  private:
-  template <typename Test>
-  static bool within(Test test) {
-    auto due = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!test()) {
-      if (std::chrono::steady_clock::now() > due) return false;
-      usleep(10000);
-    }
-    return true;
-  }
-
   void pump() {
     char buf[4096];
-    for (ssize_t n; (n = read(master_, buf, sizeof buf)) > 0;) screen_.append(buf, n);
+    for (ssize_t n; (n = read(pty_.master, buf, sizeof buf)) > 0;) screen_.append(buf, n);
   }
 
   // The session's leader: starts the program and reports; SIGUSR1 asks it
@@ -157,9 +174,13 @@ class Job {
     if (write(input[1], start.input, length) != static_cast<ssize_t>(length)) _exit(3);
     close(input[1]);
     if (start.orphaned) orphan(tty, input[0], report, start);
+    // As a job-control shell does, the child takes its group and the
+    // foreground itself, before it runs the program, and the leader does so
+    // too: whichever runs first, the program starts in place.
     pid_t child = fork();
     if (child == 0) {
       setpgid(0, 0);
+      if (!start.background) tcsetpgrp(tty, getpgrp());
       run(tty, length > 0 ? input[0] : tty, start);
     }
     close(input[0]);
@@ -177,25 +198,39 @@ class Job {
         tcsetpgrp(tty, child);
         kill(-child, SIGCONT);
       }
-      int status = 0;
-      const pid_t changed = waitpid(child, &status, WUNTRACED | WNOHANG);
+      Change change{0, 0};
+      rusage usage{};
+      const pid_t changed = wait4(child, &change.status, WUNTRACED | WNOHANG, &usage);
       if (changed == 0 || (changed < 0 && errno == EINTR)) {
         usleep(1000);
         continue;
       }
-      if (changed != child || write(report, &status, sizeof status) != sizeof status ||
-          !WIFSTOPPED(status))
+      change.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+      if (changed != child || write(report, &change, sizeof change) != sizeof change ||
+          !WIFSTOPPED(change.status))
         break;
     }
     _exit(0);
   }
 
+  static double seconds(const timeval &t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  }
+
   // The program, its standard input in, the rest of its standard files tty.
   [[noreturn]] static void run(int tty, int in, const Start &start) {
+    if (start.nonblocking) fcntl(tty, F_SETFL, fcntl(tty, F_GETFL) | O_NONBLOCK);
     for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
     dup2(in, 0);
+    if (start.output >= 0) dup2(start.output, 1);
     // Only the terminal: the limit below counts every descriptor open.
     for (int fd = 3; fd < 1024; ++fd) close(fd);
+    if (start.crowded) {
+      for (int fd = 3; fd < 1024; ++fd)
+        if (open("/dev/null", O_RDONLY) != fd) _exit(3);
+      const rlimit many{kCrowdedFiles, kCrowdedFiles};
+      setrlimit(RLIMIT_NOFILE, &many);
+    }
     const rlimit none{0, 0};
     setrlimit(RLIMIT_CORE, &none);
     if (start.files > 0) {
@@ -204,8 +239,11 @@ class Job {
     }
     signal(SIGTTOU, SIG_DFL);
     for (const int sig : start.ignored) signal(sig, SIG_IGN);
-    execl(program, program, static_cast<char *>(nullptr));
-    _exit(127);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int sig : start.blocked) sigaddset(&blocked, sig);
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    execute(program);
   }
 
   // Starts the program in the foreground, in the process group of a parent
@@ -229,11 +267,12 @@ class Job {
 
   static volatile std::sig_atomic_t fgasked;  // the leader has been asked for fg
 
-  int master_ = -1;
+  Pty pty_;  // the terminal; its side the test types on is closed by hangup
   int report_ = -1;
   pid_t leader_ = -1;
   pid_t pid_ = -1;
   bool orphaned_ = false;  // the leader waits to be ended
+  double cpu_ = 0;
   termios found_{};
   std::string screen_;
 };
@@ -261,6 +300,45 @@ TEST(Failedinsert, ShowsFailedThenAnyKeyEndsTheWaitAndTypedAnswersStay) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
+namespace {
+
+// Waits until what fd has given, kept in got, holds text; false after 5 s.
+bool arrives(int fd, std::string &got, const std::string &text) {
+  const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (got.find(text) == std::string::npos) {
+    pollfd ready{fd, POLLIN, 0};
+    if (std::chrono::steady_clock::now() > due || poll(&ready, 1, 100) < 0) return false;
+    char buf[4096];
+    const ssize_t n = ready.revents != 0 ? read(fd, buf, sizeof buf) : 0;
+    if (n > 0) got.append(buf, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+// With standard output a pipe, which holds what it is given until a read or
+// a wait, " Failed!!!" is in the pipe while the program waits for the key
+// at its terminal.
+TEST(Failedinsert, ToAPipeFailedArrivesBeforeTheWait) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  Start piped;
+  piped.output = out[1];
+  Job job(piped);
+  close(out[1]);
+  ASSERT_GT(job.pid(), 0);
+  std::string got;
+  ASSERT_TRUE(arrives(out[0], got, "Pleas select a prosses : ")) << "no menu before the read";
+  job.type("1\n");
+  ASSERT_TRUE(job.echoes(false)) << "no wait";
+  EXPECT_TRUE(arrives(out[0], got, " Failed!!!")) << "nothing in the pipe before the wait";
+  job.type("x5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  close(out[0]);
+}
+
 // Each failed insertion waits for its own key, however many there are, with
 // only a few descriptors to spare.
 TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
@@ -273,6 +351,9 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
   for (int failure = 1; failure <= 16; ++failure) {
     ASSERT_TRUE(job.shows(" Failed!!!", failure));
     ASSERT_TRUE(job.echoes(false)) << "failure " << failure << " did not wait";
+    // A wait that ended by itself would show the next " Failed!!!" at once;
+    // a loaded machine can only make this pause miss that, never fail a
+    // program that waits.
     usleep(20000);
     ASSERT_EQ(job.occurrences(" Failed!!!"), failure) << "failure " << failure << " did not wait";
     job.type("x");
@@ -281,45 +362,111 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
-// A signal that ends the program during the wait leaves the terminal as it
-// was found, and the program dies of that signal.
+// The terminal's descriptor may have any number: here, with every one below
+// 1024 taken, it is above what a descriptor set of the usual size holds.
+TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
+  rlimit files{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+  if (files.rlim_max != RLIM_INFINITY && files.rlim_max < kCrowdedFiles)
+    GTEST_SKIP() << "this machine allows no descriptor above " << files.rlim_max - 1;
+  Start crowded;
+  crowded.crowded = true;
+  Job job(crowded);
+  ASSERT_TRUE(job.atwait());
+  job.type("x");
+  EXPECT_TRUE(job.echoes(true)) << "the key did not end the wait";
+  job.type("5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(job.asfound());
+}
+
+// Whether this build's AddressSanitizer, rather than the program, handles
+// sig: it takes the faults it reports on, whoever sends them.
+bool sanitizerhandles(int sig) {
+#if defined(__SANITIZE_ADDRESS__)
+  const bool asan = true;
+#elif defined(__has_feature)
+  const bool asan = __has_feature(address_sanitizer);
+#else
+  const bool asan = false;
+#endif
+  return asan && (sig == SIGBUS || sig == SIGSEGV || sig == SIGFPE);
+}
+
+// Every signal that ends the program during the wait leaves the terminal as
+// it was found, and the program dies of that signal: those POSIX names,
+// those of the system's own that it has, and the real-time signals up to
+// the highest, however many the system has. One that AddressSanitizer
+// handles stays with it: its report ends the program.
 TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
-  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
-                        SIGVTALRM, SIGPROF, SIGPIPE, SIGRTMIN + 1}) {
+  std::vector<int> signals = {SIGABRT, SIGALRM, SIGBUS,    SIGFPE,  SIGHUP, SIGILL,  SIGINT,
+                              SIGPIPE, SIGPROF, SIGQUIT,   SIGSEGV, SIGSYS, SIGTERM, SIGTRAP,
+                              SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU, SIGXFSZ};
+#ifdef SIGEMT
+  signals.push_back(SIGEMT);
+#endif
+#ifdef SIGPOLL
+  signals.push_back(SIGPOLL);
+#endif
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+#ifdef SIGSTKFLT
+  signals.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGRTMIN  // macOS has no real-time signals
+  signals.insert(signals.end(), {SIGRTMIN, SIGRTMIN + 1, SIGRTMAX});
+#endif
+  std::string leftout;
+  for (const int sig : signals) {
+    if (emulated() && !deliverable(sig)) {
+      leftout += " " + std::to_string(sig);
+      continue;
+    }
     Job job;
-    ASSERT_GT(job.pid(), 0);
-    job.type("1\n");
-    ASSERT_TRUE(job.shows(" Failed!!!"));
-    ASSERT_TRUE(job.echoes(false));
+    ASSERT_TRUE(job.atwait()) << strsignal(sig);
     kill(job.pid(), sig);
+    if (sanitizerhandles(sig)) {
+      EXPECT_TRUE(job.shows("AddressSanitizer")) << strsignal(sig) << " was not the sanitizer's";
+      EXPECT_NE(job.state(), -1) << strsignal(sig) << ": still running";
+      continue;
+    }
     const int status = job.state();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig) << ": " << status;
     EXPECT_TRUE(job.asfound()) << strsignal(sig);
   }
+  if (!leftout.empty())
+    GTEST_SKIP() << "left out signals" << leftout << ", which the emulator cannot deliver";
 }
 
-// Stopped with Ctrl-Z's signal, the program gives the terminal back as it
-// was found, every time it is stopped; stopped from outside, while a shell
-// puts its own settings back, it takes the terminal raw again when
-// continued; one key still ends the wait.
+// Stopped by any of the stop signals a program can catch, the program gives
+// the terminal back as it was found, every time it is stopped; stopped from
+// outside, while a shell puts its own settings back, it takes the terminal
+// raw again when continued; one key still ends the wait, and the terminal
+// is left as found.
 TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued) {
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  job.type("1\n");
-  ASSERT_TRUE(job.shows(" Failed!!!"));
-  ASSERT_TRUE(job.echoes(false));
-  for (int stop = 1; stop <= 2; ++stop) {
-    kill(job.pid(), SIGTSTP);
-    EXPECT_TRUE(WIFSTOPPED(job.state())) << "stop " << stop;
-    EXPECT_TRUE(job.asfound()) << "raw in stop " << stop;
+  ASSERT_TRUE(job.atwait());
+  for (const int sig : {SIGTSTP, SIGTTIN, SIGTTOU, SIGTSTP}) {
+    kill(job.pid(), sig);
+    const int stopped = job.state();
+    EXPECT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == sig)
+        << strsignal(sig) << ": " << stopped;
+    EXPECT_TRUE(job.asfound()) << "raw while stopped by " << strsignal(sig);
     kill(job.pid(), SIGCONT);
-    EXPECT_TRUE(job.echoes(false)) << "not raw again after stop " << stop;
+    EXPECT_TRUE(job.echoes(false)) << "not raw again after " << strsignal(sig);
   }
   kill(job.pid(), SIGSTOP);
   EXPECT_TRUE(WIFSTOPPED(job.state()));
   job.restore();
   kill(job.pid(), SIGCONT);
   EXPECT_TRUE(job.echoes(false)) << "not raw again after SIGSTOP";
+  // Stopped again, and continued with its own settings in force, as bash
+  // puts back a job's settings at fg: they are not taken for the user's.
+  kill(job.pid(), SIGSTOP);
+  EXPECT_TRUE(WIFSTOPPED(job.state()));
+  kill(job.pid(), SIGCONT);
   job.type("x");
   EXPECT_TRUE(job.echoes(true));
   job.type("5\n");
@@ -328,49 +475,192 @@ TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued)
   EXPECT_TRUE(job.asfound());
 }
 
-// The wait takes one whole key, however many bytes it sends, and leaves
-// what follows: the 3 typed next is read as the choice it is.
+// What the user sets at the shell while the program is stopped stands: the
+// wait gives back the settings it finds on going on.
+TEST(Failedinsert, SettingsChangedWhileStoppedStand) {
+  Job job;
+  ASSERT_TRUE(job.atwait());
+  kill(job.pid(), SIGTSTP);
+  ASSERT_TRUE(WIFSTOPPED(job.state()));
+  job.unset(ICRNL);
+  job.foreground();
+  ASSERT_TRUE(job.echoes(false)) << "not raw again after fg";
+  job.type("x");
+  ASSERT_TRUE(job.echoes(true));
+  EXPECT_TRUE(job.asfound()) << "the settings from before the stop were put back";
+}
+
+// Each byte of text on its own, as a slow link delivers them.
+std::vector<std::string> apart(const std::string &text) {
+  std::vector<std::string> bytes;
+  std::transform(text.begin(), text.end(), std::back_inserter(bytes),
+                 [](char byte) { return std::string(1, byte); });
+  return bytes;
+}
+
+// The wait takes one whole key, however many bytes it sends, however slowly
+// they come as long as each follows the one before within the limit, and
+// whatever follows it in the same write; the 3 typed after it is the
+// choice it is. Esc before a whole key (Alt with an arrow) is one key with
+// it; a byte that leads nothing is a key of its own; a control sequence
+// longer than any key kept ends at the longest, and the rest is read as an
+// answer, which is dropped. A pause past the limit parts two keys.
 TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
-  const char *keys[] = {
-      "\x1b",  "\x1b[A",       "\x1bOP",   "\x1b[1;5C",    "\x1b[15~",
-      "\x1bx", "\x1b\xc3\xa9", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+  const struct {
+    std::vector<std::string> parts;  // written one after another
+    int gap;                         // milliseconds between two parts
+  } keys[] = {
+      {{"\x1b", "3\n"}, 250},  // Esc alone, the 3 well past the limit
+      {{"\x1b[A", "3\n"}, 0},
+      {{"\x1bOP", "3\n"}, 0},
+      {{"\x1b[1;5C", "3\n"}, 0},
+      {{"\x1b[15~", "3\n"}, 0},
+      {{"\x1bx", "3\n"}, 0},
+      {{"\x1b\xc3\xa9", "3\n"}, 0},
+      {{"\xc3\xa9", "3\n"}, 0},
+      {{"\xe2\x82\xac", "3\n"}, 0},
+      {{"\xf0\x9f\x98\x80", "3\n"}, 0},
+      {{"\x1b\x1b[A", "3\n"}, 0},
+      // More keys in the same write.
+      {{"x3\n"}, 0},
+      {{"\xc3\xa9"
+        "3\n"},
+       0},
+      {{"\x1bOP3\n"}, 0},
+      // Lead bytes at the edges of their ranges, and bytes that lead none.
+      {{"\xdf\xbf"
+        "3\n"},
+       0},
+      {{"\xe0\xa0\x80"
+        "3\n"},
+       0},
+      {{"\xef\xbc\xa1"
+        "3\n"},
+       0},  // U+FF21
+      {{"\xf4\x8f\xbf\xbf"
+        "3\n"},
+       0},
+      {{"\xc0"
+        "3\n"},
+       0},
+      {{"\xf5"
+        "3\n"},
+       0},
+      {{"\x1b[<35;12;40M3\n"}, 0},  // a mouse report, 12 bytes
+      {{"\x1b[" + std::string(40, ';') + "M 3\n"}, 0},
+      // Within the limit between one byte and the next; 40 ms leaves a
+      // stall of 60 ms on the test's side before a part could come late.
+      {{"\x1b", "[A", "3\n"}, 40},
+      {{"\xc3", "\xa9", "3\n"}, 40},
+      // 30 ms apart, 150 ms in all: the limit counts from one byte to the
+      // next, not from the first.
+      {[] {
+         auto bytes = apart("\x1b[1;5A");
+         bytes.emplace_back("3\n");
+         return bytes;
+       }(),
+       30},
   };
-  for (const char *key : keys) {
-    const std::string shown = testing::PrintToString(std::string(key));
+  for (const auto &k : keys) {
+    std::string typed;
+    for (const std::string &part : k.parts) typed += part;
+    const std::string shown = testing::PrintToString(typed);
     Job job;
-    ASSERT_GT(job.pid(), 0);
-    job.type("1\n");
-    ASSERT_TRUE(job.shows(" Failed!!!"));
-    ASSERT_TRUE(job.echoes(false)) << shown;
-    job.type(key);
-    ASSERT_TRUE(job.echoes(true)) << shown << " did not end the wait";
-    job.type("3\n");
-    ASSERT_TRUE(job.shows(" Do not find any student!")) << shown << " left bytes behind";
+    ASSERT_TRUE(job.atwait()) << shown;
+    for (const std::string &part : k.parts) {
+      if (&part != &k.parts.front()) usleep(static_cast<useconds_t>(k.gap) * 1000);
+      job.type(part);
+    }
+    EXPECT_TRUE(job.shows(" Do not find any student!")) << shown << ": the 3 was not the choice";
+    EXPECT_TRUE(job.asfound()) << shown;
   }
 }
 
+// Esc alone ends the wait as soon as the limit for a next byte is over,
+// with no delay a user would feel: the terminal is back within half a
+// second, four times the limit and the polling together, which only a
+// stall of 0.4 s on the test's side could miss.
+TEST(Failedinsert, EscAloneEndsTheWaitWithoutAFeltDelay) {
+  Job job;
+  ASSERT_TRUE(job.atwait());
+  const auto typed = std::chrono::steady_clock::now();
+  job.type("\x1b");
+  ASSERT_TRUE(job.echoes(true));
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - typed);
+  EXPECT_LT(took.count(), 500) << "milliseconds from Esc to the terminal back";
+}
+
+// A key typed before the wait begins, on the line of the answer that leads
+// to it, is the key that ends the wait: the terminal is taken raw without
+// discarding what is pending, so the 3 typed later is the choice.
+TEST(Failedinsert, AKeyTypedBeforeTheWaitEndsIt) {
+  Job job;
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  job.type("1\nx");
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.shows("Pleas select a prosses : ", 2)) << "the pending x did not end the wait";
+  job.type("3\n");
+  EXPECT_TRUE(job.shows(" Do not find any student!")) << "the 3 ended the wait";
+}
+
 // A wait reached in the background stops the program until fg, as a
-// background job that wants the terminal stops; it then takes the
-// terminal's settings as the shell leaves them at fg, and waits for a key.
+// background job that wants the terminal stops: with SIGTTOU, or with SIGTTIN
+// where SIGTTOU is ignored or blocked and the system would let it set the
+// terminal of the shell in the foreground. It then takes the terminal's
+// settings as the shell leaves them at fg, and waits for a key.
 TEST(Failedinsert, AWaitInTheBackgroundStopsUntilForegroundThenWaits) {
+  const struct {
+    std::vector<int> ignored;
+    std::vector<int> blocked;
+    int stop;  // the signal it stops with
+  } cases[] = {{{}, {}, SIGTTOU}, {{SIGTTOU}, {}, SIGTTIN}, {{}, {SIGTTOU}, SIGTTIN}};
+  for (const auto &c : cases) {
+    Start start;
+    start.input = "1\n3\n5\n";
+    start.background = true;
+    start.ignored = c.ignored;
+    start.blocked = c.blocked;
+    Job job(start);
+    ASSERT_GT(job.pid(), 0);
+    job.editing();
+    termios edited;
+    ASSERT_EQ(tcgetattr(job.terminal(), &edited), 0);
+    const int stopped = job.state();
+    ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == c.stop)
+        << strsignal(c.stop) << " expected: " << stopped;
+    termios now;
+    EXPECT_TRUE(tcgetattr(job.terminal(), &now) == 0 && same(now, edited))
+        << "the terminal of the shell was changed";
+    job.restore();
+    job.foreground();
+    ASSERT_TRUE(job.echoes(false)) << "no wait after fg";
+    // Nothing may follow before the key: a loaded machine can only make
+    // this pause miss a wait that ends by itself, never fail one that waits.
+    usleep(50000);
+    EXPECT_EQ(job.occurrences(" Do not find any student!"), 0) << "no wait after fg";
+    job.type("x");
+    EXPECT_TRUE(job.shows(" Do not find any student!"));
+    const int status = job.state();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(job.asfound()) << "the settings of the background were put back";
+  }
+}
+
+// With both of the signals that would stop it ignored, a wait in the
+// background cannot stop until fg: it does not wait, as with no terminal,
+// and leaves the terminal of the shell alone.
+TEST(Failedinsert, AWaitInTheBackgroundThatCannotStopDoesNotWait) {
   Start start;
-  start.input = "1\n3\n5\n";
+  start.input = "1\n5\n";
   start.background = true;
+  start.ignored = {SIGTTOU, SIGTTIN};
   Job job(start);
   ASSERT_GT(job.pid(), 0);
-  job.editing();
-  const int stopped = job.state();
-  ASSERT_TRUE(WIFSTOPPED(stopped) && WSTOPSIG(stopped) == SIGTTOU) << stopped;
-  job.restore();
-  job.foreground();
-  ASSERT_TRUE(job.echoes(false)) << "no wait after fg";
-  usleep(50000);
-  EXPECT_EQ(job.occurrences(" Do not find any student!"), 0) << "no wait after fg";
-  job.type("x");
-  EXPECT_TRUE(job.shows(" Do not find any student!"));
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_TRUE(job.asfound()) << "the settings of the background were put back";
+  EXPECT_TRUE(job.asfound());
 }
 
 // kill on a job stopped in the background ends it, as kill %1 does: SIGTERM,
@@ -389,22 +679,40 @@ TEST(Failedinsert, AJobStoppedInTheBackgroundEndsWhenKilled) {
 }
 
 // Signals that the program was started with ignored stay ignored during
-// the wait, as under nohup or a script that ignores Ctrl-C.
+// the wait, as under nohup or a script that ignores Ctrl-C: given time to
+// act before the key (a loaded machine can only make the pause too short
+// to show a fault, never fail a program that ignores them), none ends or
+// stops it, and the wait goes on until the key.
 TEST(Failedinsert, SignalsIgnoredAtTheStartStayIgnoredDuringTheWait) {
   Start start;
-  start.ignored = {SIGHUP, SIGINT};
+  start.ignored = {SIGHUP, SIGINT, SIGTERM, SIGUSR1, SIGTSTP};
   Job job(start);
-  ASSERT_GT(job.pid(), 0);
-  job.type("1\n");
-  ASSERT_TRUE(job.shows(" Failed!!!"));
-  ASSERT_TRUE(job.echoes(false));
-  kill(job.pid(), SIGHUP);
-  kill(job.pid(), SIGINT);
+  ASSERT_TRUE(job.atwait());
+  for (const int sig : start.ignored) kill(job.pid(), sig);
+  usleep(200000);
+  EXPECT_TRUE(job.echoes(false)) << "the wait did not go on";
   job.type("x");
   ASSERT_TRUE(job.echoes(true));
   job.type("5\n");
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// An ending signal that comes in the same instant as the key, before, while
+// or after the wait reads it, ends the program every time, with the
+// terminal as found; the rounds spread the signal across that instant.
+TEST(Failedinsert, ASignalWithTheKeyEndsTheProgramEveryTime) {
+  for (int round = 0; round < 40; ++round) {
+    Job job;
+    ASSERT_TRUE(job.atwait()) << "round " << round;
+    job.type("x");
+    usleep(static_cast<useconds_t>(round % 10) * 50);
+    kill(job.pid(), SIGTERM);
+    const int status = job.state();
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
+        << "round " << round << ": " << status;
+    EXPECT_TRUE(job.asfound()) << "round " << round;
+  }
 }
 
 // Standard input from a terminal that has ended stays ended: the end typed
@@ -414,6 +722,8 @@ TEST(Failedinsert, AnEndTypedAtTheTerminalIsKept) {
   ASSERT_GT(job.pid(), 0);
   ASSERT_TRUE(job.shows("Pleas select a prosses : "));
   job.type("2\x04");
+  // Two writes, so that the terminal hands over two reads; the second may
+  // come at any time after the first.
   usleep(50000);
   job.type("\x04");
   ASSERT_TRUE(job.shows("Please insert number of student for delete : "));
@@ -426,13 +736,56 @@ TEST(Failedinsert, AnEndTypedAtTheTerminalIsKept) {
 // on a read that fails for good.
 TEST(Failedinsert, ATerminalThatGoesAwayEndsTheWait) {
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  job.type("1\n");
-  ASSERT_TRUE(job.shows(" Failed!!!"));
-  ASSERT_TRUE(job.echoes(false));
+  ASSERT_TRUE(job.atwait());
   job.hangup();
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status)) << "still waiting: " << status;
+}
+
+// A terminal that goes away while the program is stopped during the wait,
+// or after it has gone on, ends the wait as well: the terminal it would
+// take again cannot be read, and a wait that spun on that would still be
+// running.
+TEST(Failedinsert, ATerminalThatGoesAwayAfterAStopEndsTheWait) {
+  for (const bool whilestopped : {true, false}) {
+    Job job;
+    ASSERT_TRUE(job.atwait());
+    kill(job.pid(), SIGTSTP);
+    ASSERT_TRUE(WIFSTOPPED(job.state()));
+    if (whilestopped) job.hangup();
+    kill(job.pid(), SIGCONT);
+    if (!whilestopped) {
+      ASSERT_TRUE(job.echoes(false)) << "not raw again after SIGCONT";
+      job.hangup();
+    }
+    const int status = job.state();
+    EXPECT_TRUE(WIFEXITED(status) || WIFSIGNALED(status))
+        << (whilestopped ? "gone while stopped" : "gone after going on")
+        << ", still waiting: " << status;
+  }
+}
+
+// A wait stopped in the background, sent SIGTSTP while stopped and then
+// continued in the background (bg), stops again until the terminal is its
+// own; one fg then brings it to wait for a key.
+TEST(Failedinsert, AWaitStoppedInTheBackgroundNeedsOneForeground) {
+  Start start;
+  start.input = "1\n3\n5\n";
+  start.background = true;
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  const int first = job.state();
+  ASSERT_TRUE(WIFSTOPPED(first) && WSTOPSIG(first) == SIGTTOU) << first;
+  kill(job.pid(), SIGTSTP);
+  kill(-job.pid(), SIGCONT);
+  const int again = job.state();
+  ASSERT_TRUE(WIFSTOPPED(again) && WSTOPSIG(again) == SIGTTOU) << "after bg: " << again;
+  job.foreground();
+  ASSERT_TRUE(job.echoes(false)) << "no wait after one fg";
+  job.type("x");
+  EXPECT_TRUE(job.shows(" Do not find any student!"));
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
 // In an orphaned process group, which the system does not stop, a stop asked
@@ -444,13 +797,46 @@ TEST(Failedinsert, AStopInAnOrphanedGroupLeavesTheWaitAsItWas) {
   Job job(start);
   ASSERT_GT(job.pid(), 0);
   ASSERT_TRUE(job.shows("Pleas select a prosses : "));
-  job.type("1\n");
-  ASSERT_TRUE(job.shows(" Failed!!!"));
-  ASSERT_TRUE(job.echoes(false));
+  ASSERT_TRUE(job.atwait());
   kill(job.pid(), SIGTSTP);
+  // The terminal given back and taken again shows as nothing: a loaded
+  // machine can only make this pause miss a wait left in line mode.
   usleep(200000);
   EXPECT_TRUE(job.echoes(false)) << "the wait went on in line mode";
   job.type("x");
   EXPECT_TRUE(job.shows("Pleas select a prosses : ", 2));
   EXPECT_TRUE(job.asfound());
+}
+
+// A terminal left non-blocking, with a user slower than the program on
+// either side, costs the program no processor time while it waits: for the
+// next line typed, and for the screen to take more output. The program's
+// own work is a few milliseconds; waiting that spins takes the processor
+// for as long as it waits, so a bound of a quarter of the time the run
+// takes fails only a spin (a loaded machine can make a spin show less,
+// never a wait show more).
+TEST(Failedinsert, ANonBlockingTerminalIsWaitedForWithoutSpinning) {
+  Start start;
+  start.nonblocking = true;
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  const auto begun = std::chrono::steady_clock::now();
+  for (int line = 1; line <= 10; ++line) {
+    ASSERT_TRUE(job.shows("Pleas select a prosses : ", line));
+    usleep(50000);
+    job.type("3\n");
+  }
+  // Far more output than the terminal holds, left unread for a while.
+  std::string many;
+  for (int choice = 0; choice < 1000; ++choice) many += "3 ";
+  job.type(many + "\n");
+  usleep(500000);
+  ASSERT_TRUE(job.shows(" Do not find any student!", 1010));
+  job.type("5\n");
+  const int status = job.state();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_LT(job.cpu(), wall / 4) << "the program spun for " << job.cpu() << " s of " << wall
+                                 << " s";
 }

@@ -1,7 +1,8 @@
 // Standard input and output through the program's own buffers and the
-// system's reads and writes, on descriptors that another program left
+// system's reads and writes: on descriptors that another program left
 // non-blocking, with a peer so slow that reads find nothing and writes find
-// little room.
+// little room; output to a file or a pipe held in large blocks, and written
+// before standard error and at the end of the run.
 
 #include "stdfiles.h"
 
@@ -14,8 +15,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -50,7 +55,7 @@ void nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); 
   alarm(60);
   openconsole();
   std::cout << std::cin.rdbuf();
-  std::cout.flush();
+  flushoutput();
   _exit(0);
 }
 
@@ -105,4 +110,124 @@ TEST(Stdfiles, NonBlockingDescriptorsAndShortWritesLoseAndRepeatNothing) {
   ASSERT_EQ(received.size(), sent.size()) << "bytes lost or repeated";
   EXPECT_TRUE(received == sent) << "bytes out of order";
   EXPECT_LT(cpu, wall / 4) << "the program spun for " << cpu << " s of " << wall << " s";
+}
+
+namespace {
+
+// Everything that can be read from fd until its end.
+std::string readall(int fd) {
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+    got.append(buf, static_cast<std::size_t>(n));
+  return got;
+}
+
+// Runs body in a child whose standard output and standard error are one
+// pipe, as 2>&1 makes them; returns what the pipe got and sets status.
+template <typename Body>
+std::string joined(Body body, int &status) {
+  int out[2];
+  if (pipe(out) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], 1);
+    dup2(out[1], 2);
+    close(out[0]);
+    close(out[1]);
+    alarm(20);
+    openconsole();
+    body();
+    _exit(0);
+  }
+  close(out[1]);
+  std::string got = readall(out[0]);
+  close(out[0]);
+  waitpid(child, &status, 0);
+  return got;
+}
+
+}  // namespace
+
+// What is held for a pipe is written before a message on standard error,
+// not after it or never.
+TEST(Stdfiles, HeldOutputIsWrittenBeforeStandardError) {
+  int status = 0;
+  const std::string got = joined(
+      [] {
+        std::cout << "held" << std::endl;
+        failed("go on", EINVAL);
+      },
+      status);
+  EXPECT_EQ(got, "held\nstudents: cannot go on: Invalid argument\n");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+}
+
+// A write that fails at the end of the run is told once, not tried again by
+// the flush before the message, and ends the run with status 2.
+TEST(Stdfiles, WriteThatFailsAtTheEndIsToldOnce) {
+  int err[2];
+  int out[2];
+  ASSERT_EQ(pipe(err), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGPIPE, SIG_IGN);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (const int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    alarm(20);
+    openconsole();
+    std::cout << "held" << std::endl;
+    std::exit(1);
+  }
+  // Nobody reads the output: a write to it fails.
+  close(out[0]);
+  close(out[1]);
+  close(err[1]);
+  const std::string told = readall(err[0]);
+  close(err[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(told, "students: cannot write the output: Broken pipe\n");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+}
+
+// The program to a pipe that keeps each write apart, fed a class and asked
+// for the listing: its output comes in blocks of many kilobytes, not a
+// prompt or a line at a time.
+TEST(Stdfiles, OutputToAPipeIsWrittenInLargeBlocks) {
+  int out[2];
+  // macOS has no local sockets that keep each write apart.
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, out) != 0) GTEST_SKIP() << std::strerror(errno);
+  std::string answers;
+  for (int no = 1; no <= 3000; ++no) answers += "1 name " + std::to_string(no) + " 12.5\n";
+  answers += "3\n5\n";
+  char path[] = "/tmp/stdfiles_test.XXXXXX";
+  const int input = mkstemp(path);
+  ASSERT_GE(input, 0);
+  unlink(path);
+  ASSERT_EQ(write(input, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+  lseek(input, 0, SEEK_SET);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(input, 0);
+    dup2(out[1], 1);
+    execl(PROGRAM, PROGRAM, static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  close(input);
+  close(out[1]);
+  std::size_t bytes = 0;
+  std::size_t writes = 0;
+  static char record[1 << 17];
+  for (ssize_t n; (n = recv(out[0], record, sizeof record, 0)) > 0; ++writes) {
+    bytes += static_cast<std::size_t>(n);
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_GT(bytes, 600000U);
+  EXPECT_LE(writes, bytes / 4096) << writes << " writes for " << bytes << " bytes";
 }

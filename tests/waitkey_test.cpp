@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console.h"
+#include "pty.h"
 
 namespace {
 
@@ -66,51 +67,17 @@ pid_t startwaitkey(const char *pty) {
   _exit(before == after ? 0 : 4);
 }
 
-// Whether two terminal settings are the same in every field.
-bool same(const termios &a, const termios &b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
-         cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
-}
-
-// The settings of the wait, made from those found: no line editing, echo,
-// signal keys or flow control, one byte at a time, and all else as found.
-termios rawof(termios t) {
-  t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
-  t.c_iflag &= ~static_cast<tcflag_t>(IXON);
-  t.c_cc[VMIN] = 1;
-  t.c_cc[VTIME] = 0;
-  return t;
-}
-
 int waitfor(pid_t pid) {
   int status = 0;
   waitpid(pid, &status, 0);
   return status;
 }
 
-bool echoing(int master) {
-  termios t;
-  return tcgetattr(master, &t) == 0 && (t.c_lflag & ECHO) != 0;
-}
-
-struct Pty {
-  int master = -1;
-  int slave = -1;  // held open so that the terminal outlives the child
-  std::string name;
-
-  Pty() {
-    master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
-    name = ptsname(master);
-    slave = open(name.c_str(), O_RDWR | O_NOCTTY);
-  }
-  ~Pty() {
-    close(slave);
-    close(master);
-  }
-  Pty(const Pty &) = delete;
-  Pty &operator=(const Pty &) = delete;
+// A pseudo terminal whose other side the test holds open as well, so that
+// the terminal outlives the child.
+struct Held : Pty {
+  int slave = open(name.c_str(), O_RDWR | O_NOCTTY);
+  ~Held() { close(slave); }
 };
 
 }  // namespace
@@ -121,21 +88,53 @@ TEST(Waitkey, ReturnsAtOnceWithoutATerminal) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+namespace {
+
+// What the terminal must do while the wait holds it, each a property a
+// user would miss: named, so that a failure says which.
+testing::AssertionResult waitsforonekey(const termios &during, const termios &before) {
+  const struct {
+    bool holds;
+    const char *property;
+  } properties[] = {
+      {(during.c_lflag & ICANON) == 0 && during.c_cc[VMIN] == 1 && during.c_cc[VTIME] == 0,
+       "each byte handed over as it comes, with no time limit"},
+      {(during.c_lflag & ECHO) == 0, "no echo"},
+      {(during.c_lflag & ISIG) == 0, "no signal keys (Ctrl-C, Ctrl-Z, Ctrl-\\)"},
+      {(during.c_iflag & IXON) == 0, "no flow-control keys (Ctrl-S, Ctrl-Q)"},
+      {(during.c_lflag & IEXTEN) == 0, "no extended input keys (Ctrl-V, Ctrl-O on BSD)"},
+      {(during.c_iflag & (ISTRIP | INLCR | IGNCR | ICRNL)) == 0,
+       "no byte translated, stripped or dropped"},
+      {during.c_oflag == before.c_oflag && during.c_cflag == before.c_cflag &&
+           cfgetospeed(&during) == cfgetospeed(&before),
+       "the output and the line as found"},
+  };
+  std::string wanted;
+  for (const auto &p : properties) wanted += p.holds ? "" : std::string("; ") + p.property;
+  if (wanted.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "during the wait, wanted" << wanted;
+}
+
+}  // namespace
+
 // Any single key ends the wait, Ctrl-C and the flow-control keys Ctrl-S and
-// Ctrl-Q included, without Enter and without echo, and the terminal's
-// settings are put back afterwards.
+// Ctrl-Q included, without Enter and without echo, from a terminal whose
+// user has every input processing on that could change a key; the
+// terminal's settings are put back afterwards.
 TEST(Waitkey, TakesOneKeyWithoutEchoAndRestoresTheTerminal) {
   for (const char *key : {"x", "\x03", "\x13", "\x11"}) {
-    const Pty pty;
+    const Held pty;
     ASSERT_GE(pty.slave, 0);
     termios before;
     ASSERT_EQ(tcgetattr(pty.master, &before), 0);
+    before.c_iflag |= ISTRIP | INLCR | ICRNL | IXON;
+    before.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+    ASSERT_EQ(tcsetattr(pty.master, TCSANOW, &before), 0);
     const pid_t child = startwaitkey(pty.name.c_str());
-    for (int tries = 0; echoing(pty.master) && tries < 500; ++tries) usleep(10000);
-    ASSERT_FALSE(echoing(pty.master)) << "echo was never switched off";
+    ASSERT_TRUE(within([&] { return !echoing(pty.master); })) << "echo was never switched off";
     termios during;
     ASSERT_EQ(tcgetattr(pty.master, &during), 0);
-    EXPECT_TRUE(same(during, rawof(before))) << "other settings changed during the wait";
+    EXPECT_TRUE(waitsforonekey(during, before));
     ASSERT_EQ(write(pty.master, key, 1), 1);
     const int status = waitfor(child);
     ASSERT_TRUE(WIFEXITED(status)) << "waitkey did not return for key " << int{key[0]};
@@ -147,5 +146,52 @@ TEST(Waitkey, TakesOneKeyWithoutEchoAndRestoresTheTerminal) {
     fcntl(pty.master, F_SETFL, O_NONBLOCK);
     char echoed[16];
     EXPECT_LE(read(pty.master, echoed, sizeof echoed), 0) << "the key was echoed";
+  }
+}
+
+// A key reaches the wait as the keyboard sent it, whatever the input
+// processing the user has set: the key typed ends the wait and only it, so
+// that the 3 typed after it is left, and nothing else. Stripped to 7 bits,
+// é would be C and a stray ')'; an ignored CR would let the 3 end the wait;
+// a marked 0xFF would come twice. On BSD and macOS the extended input keys
+// (Ctrl-V, Ctrl-O) act even without lines: they are off during the wait.
+TEST(Waitkey, TakesKeysAsTypedWhateverTheInputProcessing) {
+  const struct {
+    tcflag_t set;  // input processing the user has on
+    const char *key;
+  } cases[] = {
+      {ISTRIP, "\xc3\xa9"},
+      {IGNCR, "\r"},
+      {PARMRK, "\xff"},
+  };
+  for (const auto &c : cases) {
+    const std::string shown = testing::PrintToString(std::string(c.key));
+    const Held pty;
+    ASSERT_GE(pty.slave, 0);
+    termios before;
+    ASSERT_EQ(tcgetattr(pty.master, &before), 0);
+    before.c_iflag |= c.set;
+    before.c_lflag |= IEXTEN;
+    ASSERT_EQ(tcsetattr(pty.master, TCSANOW, &before), 0);
+    const pid_t child = startwaitkey(pty.name.c_str());
+    ASSERT_TRUE(within([&] { return !echoing(pty.master); })) << shown;
+    termios during;
+    ASSERT_EQ(tcgetattr(pty.master, &during), 0);
+    EXPECT_EQ(during.c_lflag & IEXTEN, 0U) << "extended input keys act during the wait";
+    const std::string typed = std::string(c.key) + "3";
+    ASSERT_EQ(write(pty.master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    const int status = waitfor(child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown << ": " << status;
+
+    // What is left, read as it stands, without lines or processing.
+    termios bare = before;
+    bare.c_iflag = 0;
+    bare.c_lflag = 0;
+    bare.c_cc[VMIN] = 0;
+    bare.c_cc[VTIME] = 0;
+    ASSERT_EQ(tcsetattr(pty.master, TCSANOW, &bare), 0);
+    char left[16];
+    const ssize_t n = read(pty.slave, left, sizeof left);
+    EXPECT_EQ(std::string(left, static_cast<std::size_t>(n > 0 ? n : 0)), "3") << shown;
   }
 }

@@ -1,0 +1,29 @@
+#ifndef STUDENTS_KEYWAIT_H
+#define STUDENTS_KEYWAIT_H
+
+// The wait for one key at a POSIX terminal, behind waitkey: the key's
+// grammar, the wait itself, and the wait for a byte that each system does
+// its own way (keywait-posix.cpp; byteready-ppoll.cpp or
+// byteready-pselect.cpp, which the build chooses).
+
+#include <csignal>
+#include <cstddef>
+#include <ctime>
+
+// Whether the n bytes of a key read so far leave it short: one UTF-8
+// character; Esc alone or with one character (Alt); Esc [ with the
+// parameter and intermediate bytes of a control sequence up to its final
+// byte; Esc O and one byte; any of the Esc keys after one more Esc (Alt
+// with an arrow). A key ends at 32 bytes, however it goes on.
+bool keyshort(const unsigned char *key, std::size_t n);
+
+// Reads one key at the terminal tty, raw while it waits, with what the
+// rest of the program meets of signals and settings as they were outside.
+void keywait(int tty);
+
+// Waits until fd has a byte to read, or until the time left is over if
+// given, with mask as the signal mask meanwhile: 1 when it has, 0 when the
+// time is over, -1 with errno set otherwise.
+int byteready(int fd, const timespec *left, const sigset_t *mask);
+
+#endif

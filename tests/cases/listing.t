@@ -1,0 +1,139 @@
+# How averages are listed: six significant digits as C's %g gives them,
+# ties between two such digits going to the even one, the same whatever
+# C++ library or C run-time the program is built with. Student numbers
+# are listed as plain decimals.
+
+=== averages at the edges of a float and halfway between six-digit neighbours
+
+MENU«1 Zero 1 -0»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Plus 2 0»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Tiny 3 1e-45»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Sub 4 1e-40»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Least 5 1.17549435e-38»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Small 6 1e-05»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Tenk 7 0.0001»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Mid 8 123456.7»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Even 9 1.015625»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Odd 10 1.046875»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Tie 11 999998.5»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Big 12 1234565»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Round 13 999999.5»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Lakh 14 100000»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Mega 15 1000000»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Neg 16 -123.25»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Max 17 3.4028235e38»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Past 18 3.40282356e38»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Over 19 3.4028236e38»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+ Insert ave :«1e39 -3.4028235e38»
+
+ Insert ave :
+MENU«1 Min -2147483648 1 1 Top 2147483647 2»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«3»
+Min / -2147483648 // 1
+Zero / 1 // -0
+Plus / 2 // 0
+Tiny / 3 // 1.4013e-45
+Sub / 4 // 9.99995e-41
+Least / 5 // 1.17549e-38
+Small / 6 // 1e-05
+Tenk / 7 // 0.0001
+Mid / 8 // 123457
+Even / 9 // 1.01562
+Odd / 10 // 1.04688
+Tie / 11 // 999998
+Big / 12 // 1.23456e+06
+Round / 13 // 1e+06
+Lakh / 14 // 100000
+Mega / 15 // 1e+06
+Neg / 16 // -123.25
+Max / 17 // 3.40282e+38
+Past / 18 // 3.40282e+38
+Over / 19 // -3.40282e+38
+Top / 2147483647 // 2
+
+MENU«5»
+[exit 1]
