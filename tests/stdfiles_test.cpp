@@ -25,6 +25,7 @@
 #include <string>
 
 #include "console.h"
+#include "pty.h"
 
 namespace {
 
@@ -213,8 +214,7 @@ TEST(Stdfiles, OutputToAPipeIsWrittenInLargeBlocks) {
   if (child == 0) {
     dup2(input, 0);
     dup2(out[1], 1);
-    execl(PROGRAM, PROGRAM, static_cast<char *>(nullptr));
-    _exit(127);
+    execute(PROGRAM);
   }
   close(input);
   close(out[1]);
