@@ -171,19 +171,19 @@ TEST(Stdfiles, WriteThatFailsAtTheEndIsToldOnce) {
   int out[2];
   ASSERT_EQ(pipe(err), 0);
   ASSERT_EQ(pipe(out), 0);
+  // Nobody reads the output, from the start: a write to it fails.
+  close(out[0]);
   const pid_t child = fork();
   if (child == 0) {
     signal(SIGPIPE, SIG_IGN);
     dup2(out[1], 1);
     dup2(err[1], 2);
-    for (const int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    for (const int fd : {out[1], err[0], err[1]}) close(fd);
     alarm(20);
     openconsole();
     std::cout << "held" << std::endl;
     std::exit(1);
   }
-  // Nobody reads the output: a write to it fails.
-  close(out[0]);
   close(out[1]);
   close(err[1]);
   const std::string told = readall(err[0]);
