@@ -1,5 +1,6 @@
 // Times the register's operations with standard input and output on memory,
-// so that what is measured is the walk along the ring.
+// so that what is measured is the register's own work: its index and its
+// ring.
 
 #include <benchmark/benchmark.h>
 
@@ -80,7 +81,7 @@ void fill(linklist &list, const std::vector<std::int32_t> &numbers) {
   insertfrom(list, answers(numbers), numbers.size());
 }
 
-// Deleting in ascending order always takes the head, so it costs no walk.
+// Deleting in ascending order always takes the head, so it costs no search.
 void empty(linklist &list, std::size_t n) {
   Console console("");
   for (std::int32_t number : ascending(n)) list.del(number);
@@ -188,16 +189,13 @@ void Display(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(InsertRandom)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertAscending)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertDescending)
-    ->RangeMultiplier(10)
-    ->Range(100, 1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(DeleteRandom)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DeleteAbove)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DeleteBelow)->RangeMultiplier(10)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DeleteAbsent)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Display)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InsertRandom)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InsertAscending)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InsertDescending)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeleteRandom)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeleteAbove)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeleteBelow)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DeleteAbsent)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Display)->RangeMultiplier(10)->Range(10, 1000000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,11 @@
 #include "answer.h"
 
+// The reading of answers, in this order: white space and the dropping of a
+// bad item; numberscan, which takes a number's characters while they fit
+// its shape; their conversion to an integer and, by fast_float, to a
+// float; then the readers that the register calls: readnumber, ask,
+// readname, and endofinput.
+
 #include <fast_float/fast_float.h>
 
 #include <charconv>
@@ -119,7 +125,9 @@ bool tofloat(const char *text, float &value) {
   return true;
 }
 
-answer settle(bool ok) {
+// The answer for an item read as a number, ok when it was one in range; an
+// item that was not is dropped, for the question to be asked again.
+answer dropifbad(bool ok) {
   if (ok) return answer::ok;
   dropitem();
   return answer::bad;
@@ -135,55 +143,37 @@ bool askfor(const char *prompt, T &value) {
   return got == answer::ok;
 }
 
-// The length of the unit of a name at word[at]: a well-formed UTF-8
-// character, or else one byte of its own.
-std::size_t charlength(const char *word, std::size_t len, std::size_t at) {
-  const std::size_t whole = utf8length(std::string_view(word + at, len - at));
-  return whole == 0 ? 1 : whole;
-}
-
-// How many bytes the whole characters of word that end within limit take.
-std::size_t wholechars(const char *word, std::size_t len, std::size_t limit) {
-  std::size_t end = 0;
-  while (end < len) {
-    const std::size_t next = end + charlength(word, len, end);
-    if (next > limit) break;
-    end = next;
-  }
-  return end;
-}
-
 }  // namespace
 
 answer readnumber(std::int32_t &value) {
   if (!skipspace()) return answer::end;
   numberscan scan(std::cin.rdbuf());
   const char *text = scan.integer() ? scan.text() : nullptr;
-  return settle(text != nullptr && toint(text, value));
+  return dropifbad(text != nullptr && toint(text, value));
 }
 
 answer readnumber(float &value) {
   if (!skipspace()) return answer::end;
   numberscan scan(std::cin.rdbuf());
   const char *text = scan.decimal() ? scan.text() : nullptr;
-  return settle(text != nullptr && tofloat(text, value));
+  return dropifbad(text != nullptr && tofloat(text, value));
 }
 
 bool ask(const char *prompt, std::int32_t &value) { return askfor(prompt, value); }
 bool ask(const char *prompt, float &value) { return askfor(prompt, value); }
 
-bool readname(char (&name)[namesize]) {
+bool readname(char *name, std::size_t size) {
   if (!skipspace()) return false;
   // The bytes that can be kept and the continuation bytes that may complete
-  // the last of them.
-  char word[sizeof name + 2] = {};
-  std::size_t len = 0;
+  // the last of them: fixed memory however long the word is.
+  const std::size_t most = size + 2;
+  std::string word;
   std::streambuf *in = std::cin.rdbuf();
   for (int c = in->sgetc(); !endsitem(c); c = in->snextc()) {
-    if (len < sizeof word) word[len++] = traits::to_char_type(c);
+    if (word.size() < most) word += traits::to_char_type(c);
   }
-  const std::size_t keep = wholechars(word, len, sizeof name - 1);
-  std::memcpy(name, word, keep);
+  const std::size_t keep = utf8cut(word, size - 1);
+  word.copy(name, keep);
   name[keep] = '\0';
   return true;
 }

@@ -25,13 +25,10 @@ answer readnumber(float &value);
 bool ask(const char *prompt, std::int32_t &value);
 bool ask(const char *prompt, float &value);
 
-// The bytes of a name in a record: at most 19 of text, then a zero.
-constexpr std::size_t namesize = 20;
-
-// Reads one word into name, keeping its whole UTF-8 characters that end
-// within namesize - 1 bytes; the rest of the word is dropped. Returns false
-// at the end of input.
-bool readname(char (&name)[namesize]);
+// Reads one word into name, which holds size bytes: its whole UTF-8
+// characters that end within size - 1 bytes, then a zero; the rest of the
+// word is dropped. Returns false at the end of input.
+bool readname(char *name, std::size_t size);
 
 // Ends the run when standard input has ended, the way the exit choice does.
 [[noreturn]] void endofinput();

@@ -3,16 +3,25 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <string>
 
 #include "console.h"
 #include "keywait.h"
-#include "stdfiles.h"
 
 namespace {
+
+// Bytes read from the terminal past a key, for the terminal's next read:
+// the next wait's, or standard input's where that is the terminal.
+std::string ahead;
+
+// Whether standard input is the terminal the key is read from.
+bool stdinisterminal() { return isatty(STDIN_FILENO) == 1 && tcgetsid(STDIN_FILENO) >= 0; }
 
 // Whether a read or write on fd that failed should be tried again: after a
 // signal, or on a non-blocking descriptor once it is ready for events.
@@ -26,17 +35,16 @@ bool retry(int fd, short events) {
 
 }  // namespace
 
-void openconsole() {
-  static stdinput input;
-  static stdoutput output(isatty(STDOUT_FILENO) == 1);
-  static const stdstreams streams(&input, &output);
-}
+// Files, pipes and terminals need nothing before the run.
+void openconsole() {}
+
+bool stdoutterminal() { return isatty(STDOUT_FILENO) == 1; }
+bool stdinconsole() { return false; }
 
 void waitkey() {
-  flushoutput();
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty < 0) return;
-  keywait(tty);
+  keywait(tty, ahead);
   close(tty);
 }
 
@@ -44,6 +52,12 @@ void waitkey() {
 void binarystdin() {}
 
 long readstdin(char *buf, std::size_t size) {
+  if (!ahead.empty() && stdinisterminal()) {
+    const std::size_t got = std::min(size, ahead.size());
+    ahead.copy(buf, got);
+    ahead.erase(0, got);
+    return static_cast<long>(got);
+  }
   for (;;) {
     const ssize_t got = read(STDIN_FILENO, buf, size);
     if (got >= 0) return got;

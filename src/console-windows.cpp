@@ -1,24 +1,26 @@
 // The console on Windows: a console read and written in UTF-16, standard
 // input and output redirected to files or pipes read and written in text
-// mode, and the key press read with _getch.
+// mode, and the key press read with _getch. In this order: the table of
+// calls; failures told with the system's message; the console's mode as
+// found and the handler that puts it back; consolewriter; then
+// consolereader, and the platform's functions that console.h declares.
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <conio.h>
 #include <fcntl.h>
-#include <io.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <streambuf>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "encoding.h"
-#include "stdfiles.h"
+#include "winapi.h"
+
+winapi api = {GetStdHandle, GetConsoleMode, SetConsoleMode, SetConsoleCtrlHandler,
+              ReadConsoleW, WriteConsoleW,  _getch,         _read,
+              _write,       _setmode};
 
 namespace {
 
@@ -42,93 +44,54 @@ namespace {
   std::_Exit(2);
 }
 
-// Standard input read from the console as UTF-16, a line at a time, and
-// handed on as UTF-8. For as long as it reads, the console reads whole
-// lines, shows what is typed and takes Ctrl-C as the end of the program,
-// whatever an earlier program left it doing.
-class consolein : public std::streambuf {
- public:
-  explicit consolein(HANDLE console) : console_(console) {
-    if (GetConsoleMode(console_, &oldmode_) == 0) return;
-    restore_ = true;
-    SetConsoleMode(console_,
-                   oldmode_ | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+// The console's input mode as the program found it, to be put back however
+// the run ends.
+struct foundmode {
+  HANDLE console = nullptr;  // the console whose mode was changed, or none
+  DWORD mode = 0;
+  void putback() const {
+    if (console != nullptr) api.setconsolemode(console, mode);
   }
-  ~consolein() override {
-    if (restore_) SetConsoleMode(console_, oldmode_);
-  }
-  consolein(const consolein &) = delete;
-  consolein &operator=(const consolein &) = delete;
-
- protected:
-  int_type underflow() override {
-    bytes_.clear();
-    while (bytes_.empty() && !over_) readconsole();
-    if (bytes_.empty()) return traits_type::eof();
-    setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
-    return traits_type::to_int_type(bytes_[0]);
-  }
-
- private:
-  void readconsole() {
-    wchar_t wide[1024];
-    DWORD got = 0;
-    flushoutput();
-    SetLastError(ERROR_SUCCESS);
-    const BOOL read = ReadConsoleW(console_, wide, 1024, &got, nullptr);
-    // Ctrl-C and Ctrl-Break cut the read short. The console's own handler
-    // ends the program for them, as it ends any console program; until it
-    // does, the read is made again, never taken for the end of input.
-    if (GetLastError() == ERROR_OPERATION_ABORTED) return;
-    if (read == 0) failedsystem("read the input", GetLastError());
-    if (got == 0) {
-      text_.finish(bytes_);
-      over_ = true;
-      return;
-    }
-    text_.add(std::u16string(wide, wide + got), bytes_);
-    over_ = text_.ended();
-  }
-
-  HANDLE console_;
-  wideinput text_;
-  std::string bytes_;     // UTF-8 not yet read by the program
-  bool over_ = false;     // the input has ended
-  DWORD oldmode_ = 0;     // the console's input mode before the program
-  bool restore_ = false;  // oldmode_ is to be put back
 };
+foundmode found;
 
-// Standard output written to the console as UTF-16, at every flush the
-// program asks for.
-class consoleout : public outbuffer {
+// Ctrl-C, Ctrl-Break and the closing of the console end the program by the
+// handler after this one, the system's; the console's mode is put back
+// first.
+BOOL WINAPI putbackmode(DWORD /*event*/) {
+  found.putback();
+  return FALSE;
+}
+
+// Standard output written to the console as UTF-16. A character cut at the
+// end of a write waits for the rest of it; one still cut when the run ends
+// shows as U+FFFD.
+class consolewriter {
  public:
-  explicit consoleout(HANDLE console) : outbuffer(true), console_(console) {}
-  ~consoleout() override {
-    drain();
+  explicit consolewriter(HANDLE console) : console_(console) {}
+  ~consolewriter() {
     std::u16string rest;
     text_.finish(rest);
-    write(rest);
+    show(rest);
   }
-  consoleout(const consoleout &) = delete;
-  consoleout &operator=(const consoleout &) = delete;
+  consolewriter(const consolewriter &) = delete;
+  consolewriter &operator=(const consolewriter &) = delete;
 
- protected:
-  // Writes bytes but for a character that is not yet whole, which waits for
-  // the rest of it. A write that fails ends the run.
-  void send(const char *bytes, std::size_t size) override {
+  void write(const char *bytes, std::size_t size) {
     std::u16string wide;
     text_.add(std::string_view(bytes, size), wide);
-    write(wide);
+    show(wide);
   }
 
  private:
-  void write(const std::u16string &text) {
+  // Writes text whole. A write that fails ends the run.
+  void show(const std::u16string &text) {
     std::wstring wide(text.begin(), text.end());
     const wchar_t *at = wide.data();
     auto left = static_cast<DWORD>(wide.size());
     while (left > 0) {
       DWORD done = 0;
-      if (WriteConsoleW(console_, at, left, &done, nullptr) == 0) {
+      if (api.writeconsolew(console_, at, left, &done, nullptr) == 0) {
         failedsystem("write the output", GetLastError());
       }
       if (done == 0) failedsystem("write the output", ERROR_WRITE_FAULT);
@@ -138,24 +101,12 @@ class consoleout : public outbuffer {
   }
 
   HANDLE console_;
-  wideoutput text_;
+  utf8toutf16 text_;  // what turns the program's UTF-8 into UTF-16
 };
 
 bool isconsole(HANDLE handle) {
   DWORD mode = 0;
-  return GetConsoleMode(handle, &mode) != 0;
-}
-
-// The buffer of standard input: the console's, or else a file's.
-std::unique_ptr<std::streambuf> inputfor(HANDLE in) {
-  if (isconsole(in)) return std::make_unique<consolein>(in);
-  return std::make_unique<stdinput>();
-}
-
-// The buffer of standard output: the console's, or else a file's.
-std::unique_ptr<std::streambuf> outputfor(HANDLE out) {
-  if (isconsole(out)) return std::make_unique<consoleout>(out);
-  return std::make_unique<stdoutput>(false);
+  return api.getconsolemode(handle, &mode) != 0;
 }
 
 // Whether the system's error says a pipe's other end has gone. The C
@@ -169,29 +120,89 @@ bool closedpipe(unsigned long error) {
 constexpr unsigned kMost = 1U << 30;
 unsigned clamp(std::size_t size) { return size < kMost ? static_cast<unsigned>(size) : kMost; }
 
+// Standard input and output where they are consoles, made by openconsole
+// and gone after the streams above them, when the run ends.
+std::optional<consolereader> reader;
+std::optional<consolewriter> writer;
+
 }  // namespace
 
-void openconsole() {
-  static const std::unique_ptr<std::streambuf> input = inputfor(GetStdHandle(STD_INPUT_HANDLE));
-  static const std::unique_ptr<std::streambuf> output = outputfor(GetStdHandle(STD_OUTPUT_HANDLE));
-  static const stdstreams streams(input.get(), output.get());
+consolereader::consolereader(HANDLE console) : console_(console) {
+  DWORD mode = 0;
+  if (api.getconsolemode(console_, &mode) == 0) return;
+  found = {console_, mode};
+  api.setconsolectrlhandler(putbackmode, TRUE);
+  api.setconsolemode(console_,
+                     mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
 }
+
+consolereader::~consolereader() {
+  found.putback();
+  found = {};
+}
+
+long consolereader::read(char *buf, std::size_t size) {
+  while (bytes_.empty() && !over_) readconsole();
+  const std::size_t given = bytes_.copy(buf, size);
+  bytes_.erase(0, given);
+  return static_cast<long>(given);
+}
+
+void consolereader::readconsole() {
+  DWORD got = 0;
+  SetLastError(ERROR_SUCCESS);
+  if (api.readconsolew(console_, wide_, kconsoleline, &got, nullptr) == 0) {
+    const DWORD error = GetLastError();
+    found.putback();
+    failedsystem("read the input", error);
+  }
+  // Ctrl-C and Ctrl-Break cut the read short: it succeeds with nothing
+  // read and says the operation was aborted. The console's own handler
+  // ends the program for them, as it ends any console program; until it
+  // does, or if the parent had Ctrl-C ignored, the read is made again,
+  // never taken for the end of input.
+  if (got == 0 && GetLastError() == ERROR_OPERATION_ABORTED) return;
+  if (got == 0) {
+    text_.finish(bytes_);
+    over_ = true;
+    return;
+  }
+  text_.add(std::u16string(wide_, wide_ + got), bytes_);
+  over_ = text_.ended();
+}
+
+void openconsole() {
+  const HANDLE in = api.getstdhandle(STD_INPUT_HANDLE);
+  const HANDLE out = api.getstdhandle(STD_OUTPUT_HANDLE);
+  if (isconsole(in)) reader.emplace(in);
+  if (isconsole(out)) writer.emplace(out);
+}
+
+bool stdoutterminal() { return writer.has_value(); }
+bool stdinconsole() { return reader.has_value(); }
 
 // Arrows, Home, Del and the function keys give _getch two codes, 0 or 0xE0
 // and then the key's own: both are one key.
 void waitkey() {
-  flushoutput();
-  const int code = _getch();
-  if (code == 0 || code == 0xE0) _getch();
+  const int code = api.getch();
+  if (code == 0 || code == 0xE0) api.getch();
 }
 
 // Text mode: CR LF is read as LF, a Ctrl-Z ends the input, and each LF is
 // written as CR LF.
-void binarystdin() { _setmode(0, _O_BINARY); }
+void binarystdin() { api.setmode(0, _O_BINARY); }
 
-long readstdin(char *buf, std::size_t size) { return _read(0, buf, clamp(size)); }
+long readstdin(char *buf, std::size_t size) {
+  if (reader) return reader->read(buf, size);
+  return api.read(0, buf, clamp(size));
+}
+
 long writestdout(const char *buf, std::size_t size) {
-  const int done = _write(1, buf, clamp(size));
+  if (writer) {
+    writer->write(buf, size);
+    return static_cast<long>(size);
+  }
+  const int done = api.write(1, buf, clamp(size));
   if (done < 0 && closedpipe(_doserrno)) errno = EPIPE;
   return done;
 }

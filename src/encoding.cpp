@@ -1,5 +1,12 @@
 #include "encoding.h"
 
+// UTF-8 and UTF-16, in this order: the writing of a character in each; the
+// UTF-8 lead-byte table and what is built on it, utf8prefix and the name's
+// cut utf8cut; UTF-16 turned into UTF-8, from the console's units
+// (utf16toutf8) and from bytes in either order (utf16bytestoutf8); the
+// marks at the start of standard input (markedinput); and UTF-8 turned
+// into UTF-16 for the console (utf8toutf16).
+
 #include <algorithm>
 #include <iterator>
 
@@ -40,7 +47,12 @@ void pututf16(char32_t code, std::u16string &text) {
   text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
 }
 
-}  // namespace
+// How a UTF-8 character goes on after its lead byte.
+struct utf8lead {
+  int more;            // continuation bytes due, or -1 for a byte that leads none
+  unsigned char low;   // the range the first of them lies in; each later one
+  unsigned char high;  // lies in 0x80 to 0xBF
+};
 
 utf8lead utf8start(unsigned char lead) {
   if (lead < 0x80) return {0, 0x80, 0xBF};
@@ -54,29 +66,44 @@ utf8lead utf8start(unsigned char lead) {
   return {-1, 0, 0};
 }
 
-std::size_t utf8length(std::string_view bytes) {
-  if (bytes.empty()) return 0;
+}  // namespace
+
+utf8part utf8prefix(std::string_view bytes) {
+  if (bytes.empty()) return {0, false};
   const utf8lead start = utf8start(static_cast<unsigned char>(bytes[0]));
-  if (start.more < 0 || bytes.size() <= static_cast<std::size_t>(start.more)) return 0;
+  if (start.more < 0) return {0, false};
+  const auto length = static_cast<std::size_t>(start.more) + 1;
   unsigned char low = start.low;
   unsigned char high = start.high;
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(start.more); ++i) {
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == bytes.size()) return {i, false};
     const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte < low || byte > high) return 0;
+    if (byte < low || byte > high) return {i, false};
     low = 0x80;
     high = 0xBF;
   }
-  return static_cast<std::size_t>(start.more) + 1;
+  return {length, true};
 }
 
-void wideinput::add(std::u16string_view chunk, std::string &bytes) {
+std::size_t utf8cut(std::string_view bytes, std::size_t limit) {
+  std::size_t end = 0;
+  while (end < bytes.size()) {
+    const utf8part part = utf8prefix(bytes.substr(end));
+    const std::size_t next = end + (part.whole ? part.length : 1);
+    if (next > limit) break;
+    end = next;
+  }
+  return end;
+}
+
+void utf16toutf8::add(std::u16string_view chunk, std::string &bytes) {
   for (const char16_t unit : chunk) {
     if (ended_) return;
     take(unit, bytes);
   }
 }
 
-void wideinput::take(char16_t unit, std::string &bytes) {
+void utf16toutf8::take(char16_t unit, std::string &bytes) {
   if (high_ != 0) {
     const char16_t high = high_;
     high_ = 0;
@@ -101,14 +128,14 @@ void wideinput::take(char16_t unit, std::string &bytes) {
   }
 }
 
-void wideinput::finish(std::string &bytes) {
+void utf16toutf8::finish(std::string &bytes) {
   if (high_ != 0) pututf8(kReplacement, bytes);
   if (cr_) bytes += '\r';
   high_ = 0;
   cr_ = false;
 }
 
-void widebytes::add(std::string_view bytes, std::string &utf8) {
+void utf16bytestoutf8::add(std::string_view bytes, std::string &utf8) {
   for (const char byte : bytes) {
     const int b = static_cast<unsigned char>(byte);
     if (odd_ < 0) {
@@ -123,7 +150,7 @@ void widebytes::add(std::string_view bytes, std::string &utf8) {
   }
 }
 
-void widebytes::finish(std::string &utf8) {
+void utf16bytestoutf8::finish(std::string &utf8) {
   if (odd_ >= 0 && !text_.ended()) {
     const char16_t cut = kReplacement;
     text_.add(std::u16string_view(&cut, 1), utf8);
@@ -176,11 +203,11 @@ void markedinput::finish(std::string &text) {
   if (wide_) wide_->finish(text);
 }
 
-void wideoutput::add(std::string_view bytes, std::u16string &text) {
+void utf8toutf16::add(std::string_view bytes, std::u16string &text) {
   for (const char byte : bytes) take(static_cast<unsigned char>(byte), text);
 }
 
-void wideoutput::take(unsigned char byte, std::u16string &text) {
+void utf8toutf16::take(unsigned char byte, std::u16string &text) {
   if (need_ == 0) {
     lead(byte, text);
     return;
@@ -199,7 +226,7 @@ void wideoutput::take(unsigned char byte, std::u16string &text) {
 }
 
 // Starts a character, as utf8start says it goes on.
-void wideoutput::lead(unsigned char byte, std::u16string &text) {
+void utf8toutf16::lead(unsigned char byte, std::u16string &text) {
   const utf8lead start = utf8start(byte);
   if (byte == '\n') {
     text += u"\r\n";
@@ -215,7 +242,7 @@ void wideoutput::lead(unsigned char byte, std::u16string &text) {
   }
 }
 
-void wideoutput::finish(std::u16string &text) {
+void utf8toutf16::finish(std::u16string &text) {
   if (need_ != 0) pututf16(kReplacement, text);
   need_ = 0;
 }

@@ -6,30 +6,32 @@
 #include <string>
 #include <string_view>
 
-// The program's text is UTF-8. What a well-formed UTF-8 character is, for
-// every part that reads one; and UTF-16, which a Windows console reads and
+// The program's text is UTF-8. What a well-formed UTF-8 character is, the
+// one definition for every part that reads one (the name's cut, the key's
+// grammar, the console's output); and UTF-16, which a Windows console reads and
 // writes and some Windows tools write to files, turned into UTF-8 and back
 // a chunk at a time, with the line ends and the end of input that text mode
 // gives a stream.
 
-// How a UTF-8 character goes on after its lead byte, as the Unicode
-// standard's Table 3-7 has it: the ranges of the second byte rule out
-// overlong forms, surrogates and numbers past U+10FFFF.
-struct utf8lead {
-  int more;            // continuation bytes due, or -1 for a byte that leads none
-  unsigned char low;   // the range the first of them lies in; each later one
-  unsigned char high;  // lies in 0x80 to 0xBF
+// How far the UTF-8 character at the start of some bytes goes on
+// well-formed, as the Unicode standard's Table 3-7 has it: the ranges of
+// its second byte rule out overlong forms, surrogates and numbers past
+// U+10FFFF.
+struct utf8part {
+  std::size_t length;  // its bytes, up to its last, the first byte that cannot
+                       // continue it or the end of the bytes; 0 when the
+                       // first byte leads none
+  bool whole;          // those are the whole character
 };
-utf8lead utf8start(unsigned char lead);
+utf8part utf8prefix(std::string_view bytes);
 
-// How many bytes the well-formed character at the start of bytes takes, or
-// 0 when none starts there: a byte of an ill-formed sequence, or one that
-// bytes end before it is whole.
-std::size_t utf8length(std::string_view bytes);
+// How many bytes the characters of bytes that end within limit take, a byte
+// that is no part of a whole character counting as one of its own.
+std::size_t utf8cut(std::string_view bytes, std::size_t limit);
 
 // What the console reads, handed on as UTF-8: CR LF becomes LF, and Ctrl-Z
 // ends the input. A surrogate or CR at the end of a chunk waits for the next.
-class wideinput {
+class utf16toutf8 {
  public:
   // Appends the UTF-8 of chunk to bytes, up to a Ctrl-Z.
   void add(std::u16string_view chunk, std::string &bytes);
@@ -48,11 +50,11 @@ class wideinput {
 
 // Standard input that begins with a UTF-16 mark (FF FE, little-endian, or
 // FE FF, big-endian), its bytes after the mark taken two at a time in that
-// order and handed on as UTF-8 by wideinput's rules. An odd byte at the end
+// order and handed on as UTF-8 by utf16toutf8's rules. An odd byte at the end
 // is a unit cut short, read as U+FFFD.
-class widebytes {
+class utf16bytestoutf8 {
  public:
-  explicit widebytes(bool bigendian) : big_(bigendian) {}
+  explicit utf16bytestoutf8(bool bigendian) : big_(bigendian) {}
   // Appends the UTF-8 of bytes to utf8, up to a Ctrl-Z.
   void add(std::string_view bytes, std::string &utf8);
   // Appends what still waits, once the input has ended.
@@ -61,14 +63,14 @@ class widebytes {
   [[nodiscard]] bool ended() const { return text_.ended(); }
 
  private:
-  wideinput text_;
+  utf16toutf8 text_;
   bool big_;      // the high byte of each unit comes first
   int odd_ = -1;  // the first byte of a unit whose second is due, or -1
 };
 
 // Standard input's bytes as the program reads them. At its very start, and
 // only there, a UTF-8 byte-order mark is dropped, and a UTF-16 mark makes
-// the rest UTF-16 in that byte order, read by widebytes; input with no
+// the rest UTF-16 in that byte order, read by utf16bytestoutf8; input with no
 // mark passes byte for byte.
 class markedinput {
  public:
@@ -87,15 +89,15 @@ class markedinput {
   [[nodiscard]] bool ended() const { return wide_ && wide_->ended(); }
 
  private:
-  std::string start_;              // the first bytes, while they may be a mark
-  bool known_ = false;             // the start has been told apart
-  std::optional<widebytes> wide_;  // the UTF-16 after a UTF-16 mark
+  std::string start_;                     // the first bytes, while they may be a mark
+  bool known_ = false;                    // the start has been told apart
+  std::optional<utf16bytestoutf8> wide_;  // the UTF-16 after a UTF-16 mark
 };
 
 // What the program writes, turned into UTF-16 for the console, each LF as
 // CR LF. A UTF-8 sequence cut at the end of a chunk waits for the next; bytes
 // that are no UTF-8 show as U+FFFD, one for each maximal invalid part.
-class wideoutput {
+class utf8toutf16 {
  public:
   // Appends the UTF-16 of bytes to text.
   void add(std::string_view bytes, std::u16string &text);

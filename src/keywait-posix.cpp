@@ -2,6 +2,7 @@
 // key's grammar; the signal gate, which takes the signals the wait acts on
 // and lets them in only while it waits; the raw terminal, given back when
 // its holder ends; and the loop that reads the key and acts on what came.
+// What a UTF-8 character is comes from encoding.h.
 
 #include <termios.h>
 #include <unistd.h>
@@ -13,7 +14,10 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <string_view>
 
+#include "encoding.h"
 #include "keywait.h"
 
 namespace {
@@ -26,37 +30,35 @@ constexpr std::size_t kLongestKey = 32;
 constexpr std::chrono::milliseconds kByteTime(100);
 constexpr unsigned char kEsc = 0x1B;
 
-// How many bytes the UTF-8 character led by lead takes; 1 for a byte that
-// leads none.
-std::size_t charbytes(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 1;
+// How many of the n bytes of c make their UTF-8 character, or 0 while it is
+// short. It ends at the first byte that cannot continue it, which is not
+// its own; a byte that leads none is a key of its own.
+std::size_t charkeylength(const unsigned char *c, std::size_t n) {
+  const utf8part part = utf8prefix(std::string_view(reinterpret_cast<const char *>(c), n));
+  if (part.whole) return part.length;
+  if (part.length == n) return 0;
+  return std::max<std::size_t>(part.length, 1);
 }
 
-// Whether the n bytes of c read so far leave their UTF-8 character short.
-// A byte that cannot continue it ends it, taken with it.
-bool charshort(const unsigned char *c, std::size_t n) {
-  if (n > 1 && (c[n - 1] & 0xC0) != 0x80) return false;
-  return n < charbytes(c[0]);
-}
-
-// Whether the n bytes of a key that Esc leads leave it short.
-bool escshort(const unsigned char *key, std::size_t n) {
-  if (n == 1) return true;
-  if (key[1] == '[') return n == 2 || (key[n - 1] >= 0x20 && key[n - 1] <= 0x3F);
-  if (key[1] == 'O') return n < 3;
-  return charshort(key + 1, n - 1);
+// How many of the n bytes of a key that Esc leads make it, or 0 while short.
+std::size_t esclength(const unsigned char *key, std::size_t n) {
+  if (n == 1) return 0;
+  if (key[1] == '[') return n == 2 || (key[n - 1] >= 0x20 && key[n - 1] <= 0x3F) ? 0 : n;
+  if (key[1] == 'O') return n < 3 ? 0 : n;
+  const std::size_t length = charkeylength(key + 1, n - 1);
+  return length == 0 ? 0 : length + 1;
 }
 
 }  // namespace
 
-bool keyshort(const unsigned char *key, std::size_t n) {
-  if (n >= kLongestKey) return false;
-  if (key[0] != kEsc) return charshort(key, n);
-  if (n > 1 && key[1] == kEsc) return escshort(key + 1, n - 1);
-  return escshort(key, n);
+std::size_t keylength(const unsigned char *key, std::size_t n) {
+  if (n >= kLongestKey) return n;
+  if (key[0] != kEsc) return charkeylength(key, n);
+  if (n > 1 && key[1] == kEsc) {
+    const std::size_t length = esclength(key + 1, n - 1);
+    return length == 0 ? 0 : length + 1;
+  }
+  return esclength(key, n);
 }
 
 namespace {
@@ -333,11 +335,19 @@ int readbyte(int tty, unsigned char &byte, const timespec *left, const signalgat
   return got < 0 && (errno == EINTR || errno == EAGAIN) ? 0 : -1;
 }
 
+// Takes the first of the bytes read ahead into byte, as readbyte gives one
+// that came.
+int takeahead(std::string &ahead, unsigned char &byte) {
+  byte = static_cast<unsigned char>(ahead[0]);
+  ahead.erase(0, 1);
+  return 1;
+}
+
 }  // namespace
 
 // Every path out goes through the end of terminal, then of gate: the
 // terminal as found, then the actions, then the mask.
-void keywait(int tty) {
+void keywait(int tty, std::string &ahead) {
   signalgate gate;
   rawterminal terminal(tty);
   unsigned char key[kLongestKey];
@@ -350,11 +360,16 @@ void keywait(int tty) {
       continue;
     }
     timespec left{};
-    if (n > 0 && !timeleft(until, left)) return;
-    const int got = readbyte(tty, key[n], n > 0 ? &left : nullptr, gate);
+    if (ahead.empty() && n > 0 && !timeleft(until, left)) return;
+    const int got = ahead.empty() ? readbyte(tty, key[n], n > 0 ? &left : nullptr, gate)
+                                  : takeahead(ahead, key[n]);
     if (got < 0) return;
     if (got == 0) continue;
-    if (!keyshort(key, ++n)) return;
+    const std::size_t length = keylength(key, ++n);
+    if (length > 0) {
+      ahead.insert(0, reinterpret_cast<const char *>(key + length), n - length);
+      return;
+    }
     until = std::chrono::steady_clock::now() + kByteTime;
   }
 }

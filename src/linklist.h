@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "answer.h"
+// The bytes of a name in a record: at most 19 of text, then a zero.
+constexpr std::size_t namesize = 20;
 
 // One student of the register. Only linklist reads and writes it, and the
 // unit tests' peer looks at it.
@@ -20,6 +21,9 @@ class stud {
 
 // The register: every student of the run in one circular chain, in
 // ascending order of number. Each operation talks to the console itself.
+// Beside the ring stands its index, a counted B-tree over the same records
+// in the same order, which finds where a number belongs and how many
+// records precede it without walking the ring.
 class linklist {
  public:
   linklist() = default;
@@ -27,8 +31,9 @@ class linklist {
   linklist &operator=(const linklist &) = delete;
 
   // Where a record numbered num belongs: -2 when the list is empty, -1 after
-  // last, otherwise how many records precede it. Leaves temp where it stopped
-  // (on first for -1, null for -2) and prev on the record before temp.
+  // last, otherwise how many records precede it. Leaves temp on the first
+  // record whose number is not below num (on first for -1, null for -2) and
+  // prev on the record before temp.
   int seradd(std::int32_t num);
   // Asks for a name, a number and an average and links the new record.
   void insert();
@@ -44,17 +49,39 @@ class linklist {
   // the line end.
   static constexpr std::ptrdiff_t kLongestLine = namesize - 1 + 3 + 11 + 4 + 12 + 1;
 
+  struct node;    // a node of the index
+  struct leaf;    // a node of the lowest level: records, in ring order
+  struct branch;  // a node above: its children, each with its count and least number
+
   static bool readanswers(stud &rec);
   static char *listline(const stud &rec, char *out);
   void link(stud *rec, int pos);
   void unlink(stud *rec, stud *pred);
 
+  stud *reserve();
+  bool topup();
+  void trim(int keep);
+  void release();
+  int below(std::int32_t num, stud *&pred) const;
+  void index(stud *rec, int pos);
+  node *add(node *at, int level, int pos, stud *rec);
+  void unindex(int pos);
+  bool drop(node *at, int level, int pos);
+  static void mend(branch &parent, int left, int level);
+  static int total(const node *at, int level);
+  static std::int32_t lowest(const node *at, int level);
+
   friend class linklistpeer;  // the unit tests look at the cursors
 
-  stud *first = nullptr;  // the record with the smallest number; null when empty
-  stud *last = nullptr;   // the record with the largest number; null when empty
-  stud *temp = nullptr;   // cursor of seradd and insert; meaningless between calls
-  stud *prev = nullptr;   // the record before temp, kept by seradd's walk
+  stud *first = nullptr;      // the record with the smallest number; null when empty
+  stud *last = nullptr;       // the record with the largest number; null when empty
+  stud *temp = nullptr;       // cursor of seradd and insert; meaningless between calls
+  stud *prev = nullptr;       // the record before temp, found by seradd
+  node *root = nullptr;       // the index's top node, a leaf when levels is 0; null when empty
+  int levels = 0;             // how many levels of branches stand above the leaves
+  int spares = 0;             // how many branches spare holds
+  leaf *spareleaf = nullptr;  // a leaf kept for the next split of one
+  branch *spare = nullptr;    // branches kept for splits, chained through their first child
 };
 
 #endif

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "answer.h"
-#include "console.h"
 #include "linklist.h"
+#include "stdfiles.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void commandline(int argc, char **argv) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  openconsole();
+  openstreams();
   commandline(argc, argv);
   linklist testlist;
   for (;;) {

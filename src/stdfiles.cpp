@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "console.h"
+
 namespace {
 
 // Says on standard error what could not be done and why, in one line, and
@@ -24,18 +26,14 @@ stdinput::int_type stdinput::underflow() {
   text_.clear();
   while (text_.empty() && !ended_) {
     flushoutput();
-    const long got = readstdin(buf_, marked_.deciding() ? 1 : sizeof buf_);
+    const long got = readstdin(buf_, !console_ && marked_.deciding() ? 1 : sizeof buf_);
     if (got < 0) failed("read the input", errno);
-    if (got == 0) {
-      marked_.finish(text_);
-      ended_ = true;
-      continue;
-    }
-    marked_.add(std::string_view(buf_, static_cast<std::size_t>(got)), text_);
-    ended_ = marked_.ended();
-    if (marked_.wide() && !binary_) {
-      binarystdin();
-      binary_ = true;
+    const std::string_view bytes(buf_, static_cast<std::size_t>(got));
+    if (console_) {
+      text_ = bytes;
+      ended_ = got == 0;
+    } else {
+      take(bytes);
     }
   }
   if (text_.empty()) return traits_type::eof();
@@ -43,7 +41,21 @@ stdinput::int_type stdinput::underflow() {
   return traits_type::to_int_type(text_[0]);
 }
 
-outbuffer::int_type outbuffer::overflow(int_type c) {
+void stdinput::take(std::string_view bytes) {
+  if (bytes.empty()) {
+    marked_.finish(text_);
+    ended_ = true;
+    return;
+  }
+  marked_.add(bytes, text_);
+  ended_ = marked_.ended();
+  if (marked_.wide() && !binary_) {
+    binarystdin();
+    binary_ = true;
+  }
+}
+
+stdoutput::int_type stdoutput::overflow(int_type c) {
   drain();
   if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
   *pptr() = traits_type::to_char_type(c);
@@ -51,34 +63,37 @@ outbuffer::int_type outbuffer::overflow(int_type c) {
   return c;
 }
 
-int outbuffer::sync() {
+int stdoutput::sync() {
   if (terminal_) drain();
   return 0;
 }
 
-void outbuffer::drain() {
-  const auto size = static_cast<std::size_t>(pptr() - pbase());
+void stdoutput::drain() {
+  const char *at = pbase();
+  const char *end = pptr();
   setp(buf_, buf_ + sizeof buf_);
-  if (size > 0) send(buf_, size);
-}
-
-void stdoutput::send(const char *bytes, std::size_t size) {
-  const char *end = bytes + size;
-  while (bytes < end) {
-    const long done = writestdout(bytes, static_cast<std::size_t>(end - bytes));
+  while (at < end) {
+    const long done = writestdout(at, static_cast<std::size_t>(end - at));
     if (done <= 0) tell("write the output", done < 0 ? errno : EIO);
-    bytes += done;
+    at += done;
   }
 }
 
 void flushoutput() {
   std::streambuf *out = std::cout.rdbuf();
-  auto *held = dynamic_cast<outbuffer *>(out);
+  auto *held = dynamic_cast<stdoutput *>(out);
   if (held != nullptr) {
     held->drain();
   } else if (out != nullptr) {
     out->pubsync();
   }
+}
+
+void openstreams() {
+  openconsole();
+  static stdinput input(stdinconsole());
+  static stdoutput output(stdoutterminal());
+  static const stdstreams streams(&input, &output);
 }
 
 stdstreams::stdstreams(std::streambuf *in, std::streambuf *out)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "encoding.h"
 
@@ -18,48 +19,45 @@
 // and a UTF-16 mark makes the rest UTF-16 in the mark's byte order, handed
 // on as UTF-8; input with no mark passes as it is.
 class stdinput : public std::streambuf {
+ public:
+  // A console gives text, in which no mark is looked for.
+  explicit stdinput(bool console) : console_(console) {}
+
  protected:
   int_type underflow() override;
 
  private:
+  // Hands bytes read, or the end of input when there are none, to the mark
+  // at the start and what it makes of the rest.
+  void take(std::string_view bytes);
+
   char buf_[4096]{};     // bytes read and not yet looked at
   std::string text_;     // what the program reads of them, not yet taken
   markedinput marked_;   // the mark at the start, and what it makes of the rest
+  bool console_;         // standard input is a console's text, not bytes
   bool binary_ = false;  // standard input is read as plain bytes
   bool ended_ = false;   // a read has met the end of input
 };
 
-// Standard output's buffer, which passes what it holds to a sink of its
-// own: a file or a pipe, or on Windows a console. At a terminal or a
-// console it is passed on at every flush the program asks for, as the C
-// library's streams pass it. To a file or a pipe it is held until the
-// buffer fills or flushoutput asks for it, so that a large listing costs a
-// few large writes rather than a write a line.
-class outbuffer : public std::streambuf {
+// Standard output, buffered here. At a terminal or a console it is written
+// at every flush the program asks for, as the C library's streams write
+// it. To a file or a pipe it is held until the buffer fills or flushoutput
+// asks for it, so that a large listing costs a few large writes rather
+// than a write a line.
+class stdoutput : public std::streambuf {
  public:
-  explicit outbuffer(bool terminal) : terminal_(terminal) { setp(buf_, buf_ + sizeof buf_); }
+  explicit stdoutput(bool terminal) : terminal_(terminal) { setp(buf_, buf_ + sizeof buf_); }
 
-  // Passes on all that is held, wherever the output goes.
+  // Writes all that is held, wherever the output goes.
   void drain();
 
  protected:
   int_type overflow(int_type c) override;
   int sync() override;
-  // The sink: writes all of bytes, or ends the run saying why.
-  virtual void send(const char *bytes, std::size_t size) = 0;
 
  private:
-  bool terminal_;      // a flush the program asks for is passed on at once
+  bool terminal_;      // a flush the program asks for is written at once
   char buf_[65536]{};  // bytes written by the program and not yet passed on
-};
-
-// Standard output as a file, written by the platform's own write.
-class stdoutput : public outbuffer {
- public:
-  using outbuffer::outbuffer;
-
- protected:
-  void send(const char *bytes, std::size_t size) override;
 };
 
 // Writes all that standard output holds, even to a file or a pipe: before
@@ -68,6 +66,10 @@ class stdoutput : public outbuffer {
 // arrives before the read that waits for its answer and the two outputs
 // keep their order in one file.
 void flushoutput();
+
+// Puts the console in place for the run, and standard input and output on
+// the buffers above: called once, before any answer is read.
+void openstreams();
 
 // Puts in and out in place of standard input's and output's buffers for as
 // long as it lives. Made as a static after the library's streams, it is gone
@@ -87,15 +89,5 @@ class stdstreams {
 // Says on standard error what could not be done and why, in one line, after
 // all that standard output holds, and ends the run with status 2.
 [[noreturn]] void failed(const char *what, int error);
-
-// The platform's own read of standard input and write of standard output,
-// each done by the console file of the platform: the bytes moved, 0 at the
-// end of input, or -1 with errno set. They wait while there is nothing to
-// read or no room to write, and try again when a signal interrupts them.
-long readstdin(char *buf, std::size_t size);
-long writestdout(const char *buf, std::size_t size);
-// Reads standard input as plain bytes from here on: UTF-16, whose bytes text
-// mode would take for line ends and Ctrl-Z, is read so on Windows.
-void binarystdin();
 
 #endif

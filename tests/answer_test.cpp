@@ -1,3 +1,9 @@
+// The reading of answers, in this order: tables of integers and averages,
+// averages halfway between two floats, a number cut short by the end of
+// input, an item of megabytes of digits in fixed memory, the prompt shown
+// again after bad items, and the name's cut at 19 bytes for every kind of
+// character at the limit.
+
 #include "answer.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +18,7 @@
 #include <vector>
 
 #include "countednew.h"
+#include "linklist.h"
 #include "stringio.h"
 
 namespace {
@@ -262,13 +269,13 @@ TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
     console.type(c.input);
     char name[namesize];
     std::memset(name, 'z', sizeof name);
-    ASSERT_TRUE(readname(name)) << c.input;
+    ASSERT_TRUE(readname(name, sizeof name)) << c.input;
     EXPECT_EQ(std::string(name), c.name) << c.input;
     EXPECT_EQ(console.unread(), c.rest) << c.input;
   }
   console.type(" \n");
   char name[namesize];
-  EXPECT_FALSE(readname(name));
+  EXPECT_FALSE(readname(name, sizeof name));
 }
 
 namespace {
@@ -278,7 +285,7 @@ std::string nameof(Console &console, const std::string &input) {
   console.type(input);
   char name[namesize];
   std::memset(name, 'z', sizeof name);
-  if (!readname(name)) return "(none)";
+  if (!readname(name, sizeof name)) return "(none)";
   return name;
 }
 

@@ -1,3 +1,9 @@
+// The conversions between UTF-16 and UTF-8 and the marks at the start of
+// standard input, in this order: tables of console reads turned into UTF-8,
+// of marked input, and of UTF-8 turned into console text; then, against a
+// plain model of the Unicode standard's table, every character in every
+// split, every lone surrogate and every ill-formed sequence.
+
 #include "encoding.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +30,7 @@ std::string hex(const std::u16string &text) {
 }  // namespace
 
 // Chunks as the console reads them, and the bytes that reach the program.
-TEST(Wideinput, TurnsConsoleReadsIntoUtf8WithTextModeLineEndsAndCtrlZ) {
+TEST(Utf16toutf8, TurnsConsoleReadsIntoUtf8WithTextModeLineEndsAndCtrlZ) {
   const struct {
     std::vector<std::u16string> chunks;
     std::string bytes;
@@ -53,7 +59,7 @@ TEST(Wideinput, TurnsConsoleReadsIntoUtf8WithTextModeLineEndsAndCtrlZ) {
       {{u"a\r\x1a"}, "a\r", true},
   };
   for (const auto &c : cases) {
-    wideinput input;
+    utf16toutf8 input;
     std::string bytes;
     for (const std::u16string &chunk : c.chunks) input.add(chunk, bytes);
     if (!input.ended()) input.finish(bytes);
@@ -149,7 +155,7 @@ TEST(Markedinput, SkipsAUtf8MarkAndReadsUtf16AfterItsMarkOnlyAtTheStart) {
 }
 
 // Chunks as the program writes them, and the UTF-16 that the console shows.
-TEST(Wideoutput, TurnsUtf8IntoConsoleTextJoiningSplitSequences) {
+TEST(Utf8toutf16, TurnsUtf8IntoConsoleTextJoiningSplitSequences) {
   const struct {
     std::vector<std::string> chunks;
     std::u16string text;
@@ -173,7 +179,7 @@ TEST(Wideoutput, TurnsUtf8IntoConsoleTextJoiningSplitSequences) {
       {{"ab\xE2\x82"}, u"ab\uFFFD"},
   };
   for (const auto &c : cases) {
-    wideoutput output;
+    utf8toutf16 output;
     std::u16string text;
     for (const std::string &chunk : c.chunks) output.add(chunk, text);
     output.finish(text);
@@ -215,7 +221,7 @@ std::u16string utf16of(char32_t c) {
 // What the console reads turned into UTF-8, the text cut into chunks after
 // each unit whose bit is set in splits.
 std::string readin(const std::u16string &text, unsigned splits) {
-  wideinput input;
+  utf16toutf8 input;
   std::string bytes;
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -229,7 +235,7 @@ std::string readin(const std::u16string &text, unsigned splits) {
 
 // What the program writes turned into UTF-16, cut the same way.
 std::u16string writeout(const std::string &bytes, unsigned splits) {
-  wideoutput output;
+  utf8toutf16 output;
   std::u16string text;
   std::size_t from = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -1,6 +1,13 @@
 // The program whose every insertion fails, run at a pseudo terminal as a
 // shell runs a job: the wait for a key press after " Failed!!!" as a user
 // meets it.
+//
+// In this order: the job and its session leader; the wait in the
+// foreground (keys, output to a pipe, few descriptors and a high one,
+// signals, stops and settings changed meanwhile, whole keys, Esc alone,
+// keys typed before and the byte past a key); the wait in the background;
+// ignored signals and a signal with the key; the end of input; a terminal
+// that goes away; an orphaned group; and a terminal left non-blocking.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -502,7 +509,8 @@ std::vector<std::string> apart(const std::string &text) {
 // they come as long as each follows the one before within the limit, and
 // whatever follows it in the same write; the 3 typed after it is the
 // choice it is. Esc before a whole key (Alt with an arrow) is one key with
-// it; a byte that leads nothing is a key of its own; a control sequence
+// it; a byte that leads nothing is a key of its own, and so is a lead that
+// the next byte cannot continue; a control sequence
 // longer than any key kept ends at the longest, and the rest is read as an
 // answer, which is dropped. A pause past the limit parts two keys.
 TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
@@ -544,6 +552,10 @@ TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
         "3\n"},
        0},
       {{"\xf5"
+        "3\n"},
+       0},
+      // A lead and a byte that cannot continue it: the key is the lead alone.
+      {{"\xe0"
         "3\n"},
        0},
       {{"\x1b[<35;12;40M3\n"}, 0},  // a mouse report, 12 bytes
@@ -603,6 +615,37 @@ TEST(Failedinsert, AKeyTypedBeforeTheWaitEndsIt) {
   ASSERT_TRUE(job.shows("Pleas select a prosses : ", 2)) << "the pending x did not end the wait";
   job.type("3\n");
   EXPECT_TRUE(job.shows(" Do not find any student!")) << "the 3 ended the wait";
+}
+
+// The byte that ends a key by not continuing it is the terminal's next: here
+// the next wait's, as the second insertion typed ahead comes before any
+// other read, so that the 3 after it is the choice.
+TEST(Failedinsert, TheBytePastAKeyEndsTheNextWait) {
+  Job job;
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  job.type("1 1\n");
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.echoes(false));
+  job.type("\xe0x3\n");
+  EXPECT_TRUE(job.shows(" Failed!!!", 2));
+  EXPECT_TRUE(job.shows(" Do not find any student!")) << "the 3 was not the choice";
+  EXPECT_TRUE(job.asfound());
+}
+
+// With standard input a pipe, the byte past a key stays with the terminal:
+// it is no answer, and the end of the pipe ends the run at the next menu.
+TEST(Failedinsert, TheBytePastAKeyIsNoAnswerFromAPipe) {
+  Start start;
+  start.input = "1\n";
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.echoes(false));
+  job.type("\xe0x");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(job.occurrences("Pleas select a prosses : "), 2) << "the x was read as an answer";
 }
 
 // A wait reached in the background stops the program until fg, as a

@@ -1,3 +1,10 @@
+// The register driven directly, its answers from a string and its key
+// wait counted, in this order: a failed allocation, seradd's places,
+// random insertions and deletions against a sorted vector, a long name;
+// then a model, a plain ordered list, against which seradd's results and
+// cursors are checked through random, ascending, descending and many-equal
+// numbers, and every allocation of an insertion made to fail in turn.
+
 #include "linklist.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +23,8 @@
 
 namespace {
 
-bool failrecords = false;  // the next record allocations fail
+int allowed = -1;     // non-throwing allocations that succeed before all fail; -1: all succeed
+int allocations = 0;  // non-throwing allocations asked for so far
 
 constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
@@ -56,6 +64,8 @@ class Register {
     if (shown == kPrompts) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "inserting " << s.name << " showed \"" << shown << "\"";
   }
+  // Takes the student numbered number as inserted by a call of list.insert.
+  void own(std::int32_t number) { numbers_.push_back(number); }
   void del(std::int32_t number) {
     list.del(number);
     auto at = std::find(numbers_.begin(), numbers_.end(), number);
@@ -75,10 +85,13 @@ class Register {
 
 }  // namespace
 
-// The register allocates its records with the non-throwing form, so replacing
-// it lets a test make exactly those allocations fail.
+// The register allocates its records and its index's nodes with the
+// non-throwing form, so replacing it lets a test make exactly those
+// allocations fail.
 void *operator new(std::size_t size, const std::nothrow_t & /*tag*/) noexcept {
-  if (failrecords) return nullptr;
+  ++allocations;
+  if (allowed == 0) return nullptr;
+  if (allowed > 0) --allowed;
   try {
     return ::operator new(size);
   } catch (const std::bad_alloc &) {
@@ -92,9 +105,9 @@ TEST(Insert, FailedAllocationWaitsForAKeyAndLeavesListAndInputAlone) {
   ASSERT_TRUE(students.insert({"Ann", 5}));
   const int before = keypresses;
   console.type("Ben 7 3\n");
-  failrecords = true;
+  allowed = 0;
   students.list.insert();
-  failrecords = false;
+  allowed = -1;
   EXPECT_EQ(console.output(), "\n Failed!!!");
   EXPECT_EQ(keypresses, before + 1);
   std::string next;
@@ -200,4 +213,143 @@ TEST(Insert, AnyLengthOfNameKeepsNineteenBytesAndDropsTheRest) {
   EXPECT_EQ(console.output(), kPrompts);
   EXPECT_EQ(students.display(), std::string(namesize - 1, 'x') + " / 4 // 2\n");
   students.del(4);
+}
+
+namespace {
+
+// Numbers for the model test, each sequence a shape that the index meets.
+std::vector<std::int32_t> sequence(const std::string &shape, int n) {
+  std::mt19937 random(13);
+  std::vector<std::int32_t> numbers(n);
+  for (int i = 0; i < n; ++i) {
+    if (shape == "random") numbers[i] = static_cast<std::int32_t>(random());
+    if (shape == "ascending") numbers[i] = i;
+    if (shape == "descending") numbers[i] = -i;
+    if (shape == "equal") numbers[i] = static_cast<std::int32_t>(random() % 4);
+  }
+  return numbers;
+}
+
+// The register as a plain ordered list of students.
+class Model {
+ public:
+  // What seradd should answer for num, and the student temp should be on.
+  std::pair<int, std::string> place(std::int32_t num) const {
+    if (list_.empty()) return {-2, "none"};
+    if (num > list_.back().number) return {-1, list_.front().name};
+    const auto at = lowest(num);
+    return {static_cast<int>(at - list_.begin()), at->name};
+  }
+  void insert(const Student &s) { list_.insert(lowest(s.number), s); }
+  // Removes the first student numbered num; false when there is none.
+  bool del(std::int32_t num) {
+    const auto at = lowest(num);
+    if (at == list_.end() || at->number != num) return false;
+    list_.erase(at);
+    return true;
+  }
+  bool empty() const { return list_.empty(); }
+  std::size_t size() const { return list_.size(); }
+  const Student &operator[](std::size_t i) const { return list_[i]; }
+  std::string display() const {
+    return list_.empty() ? " Do not find any student!" : listing(list_);
+  }
+
+ private:
+  std::vector<Student>::const_iterator lowest(std::int32_t num) const {
+    return std::lower_bound(list_.begin(), list_.end(), num,
+                            [](const Student &s, std::int32_t n) { return s.number < n; });
+  }
+  std::vector<Student> list_;
+};
+
+}  // namespace
+
+// Thousands of insertions and deletions of each shape of sequence, enough for
+// the index to grow two levels of branches and shrink to nothing again:
+// seradd's answer and both cursors are checked on every call against a plain
+// ordered list, and so is the listing, now and then.
+TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
+  std::mt19937 random(17);
+  for (const std::string shape : {"random", "ascending", "descending", "equal"}) {
+    SCOPED_TRACE(shape);
+    Console console;
+    Register students(console);
+    Model model;
+    const std::vector<std::int32_t> numbers = sequence(shape, 16000);
+    int step = 0;
+    auto check = [&](std::int32_t num) {
+      const auto [pos, temp] = model.place(num);
+      EXPECT_EQ(students.list.seradd(num), pos) << "number " << num << " at step " << step;
+      EXPECT_EQ(linklistpeer::temp(students.list), temp) << "number " << num;
+      const std::size_t at = pos == -1 ? 0 : static_cast<std::size_t>(pos);  // temp's place
+      const std::string prev =
+          pos == -2 ? "none" : model[(at + model.size() - 1) % model.size()].name;
+      EXPECT_EQ(linklistpeer::prev(students.list), prev) << "number " << num;
+    };
+    // One deletion for every three insertions, then deletions to the end.
+    std::size_t next = 0;
+    while (next < numbers.size() || !model.empty()) {
+      ++step;
+      if (next < numbers.size() && random() % 4 != 0) {
+        const Student s{"s" + std::to_string(next), numbers[next]};
+        ++next;
+        check(s.number);
+        model.insert(s);
+        ASSERT_TRUE(students.insert(s));
+      } else {
+        const std::int32_t num = model.empty() ? 0 : model[random() % model.size()].number;
+        const std::int32_t no = random() % 8 == 0 ? num + 1 : num;
+        check(no);
+        const bool found = model.del(no);
+        students.del(no);
+        ASSERT_EQ(console.output(),
+                  found || model.empty() ? "" : "\n The number student is not here!")
+            << "deleting " << no;
+      }
+      if (step % 4096 == 0 || model.size() < 3) {
+        ASSERT_EQ(students.display(), model.display());
+      }
+    }
+  }
+}
+
+// Each allocation that an insertion makes, for the record or the index, is
+// made to fail in turn: the register is left as it was, with what it took
+// given back, nothing is read, and the next attempt takes the student. Some
+// insertions take the spares of several levels of the index.
+TEST(Insert, AFailureOfAnyAllocationLeavesTheRegisterAsItWas) {
+  Console console;
+  Register students(console);
+  Model model;
+  std::mt19937 random(19);
+  int most = 0;  // the most allocations one insertion took
+  for (int i = 0; i < 2500; ++i) {
+    const Student s{"s" + std::to_string(i), static_cast<std::int32_t>(random() % 100000)};
+    const std::string typed = s.name + " " + std::to_string(s.number) + " 0\n";
+    for (int allow = 0;; ++allow) {
+      console.type(typed);
+      const int presses = keypresses;
+      allocations = 0;
+      allowed = allow;
+      students.list.insert();
+      allowed = -1;
+      const std::string shown = console.output();
+      // Failures gave back what they took, so the attempt that succeeds
+      // asks for as many allocations as the one that failed before it.
+      if (shown == kPrompts) {
+        ASSERT_EQ(allocations, allow) << "student " << i;
+        break;
+      }
+      ASSERT_EQ(shown, "\n Failed!!!") << "student " << i << ", allocation " << allow;
+      ASSERT_EQ(keypresses, presses + 1);
+      ASSERT_EQ(console.unread(), typed);
+      ASSERT_EQ(students.display(), model.display()) << "student " << i << ", allocation " << allow;
+    }
+    most = std::max(most, allocations);
+    students.own(s.number);
+    model.insert(s);
+  }
+  EXPECT_EQ(students.display(), model.display());
+  EXPECT_GE(most, 4);
 }

@@ -54,7 +54,7 @@ void nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); 
   const int small = 4096;
   setsockopt(1, SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
   alarm(60);
-  openconsole();
+  openstreams();
   std::cout << std::cin.rdbuf();
   flushoutput();
   _exit(0);
@@ -137,7 +137,7 @@ std::string joined(Body body, int &status) {
     close(out[0]);
     close(out[1]);
     alarm(20);
-    openconsole();
+    openstreams();
     body();
     _exit(0);
   }
@@ -180,7 +180,7 @@ TEST(Stdfiles, WriteThatFailsAtTheEndIsToldOnce) {
     dup2(err[1], 2);
     for (const int fd : {out[1], err[0], err[1]}) close(fd);
     alarm(20);
-    openconsole();
+    openstreams();
     std::cout << "held" << std::endl;
     std::exit(1);
   }

@@ -1,3 +1,8 @@
+// The key wait on a pseudo terminal, called directly: with no terminal, the
+// terminal's settings during and after it and every signal's action and
+// the mask put back, and keys as typed whatever input processing the user
+// has set.
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>

@@ -15,6 +15,7 @@
 
 #include "answer.h"
 #include "encoding.h"
+#include "linklist.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ std::string readall(const std::string &data, std::uint32_t seed, unsigned char c
     // cppcheck-suppress variableScope
     std::size_t before = input.position();
     counting = true;
-    answer got = kind == 0   ? (readname(name) ? answer::ok : answer::end)
+    answer got = kind == 0   ? (readname(name, sizeof name) ? answer::ok : answer::end)
                  : kind == 1 ? readnumber(number)
                              : readnumber(average);
     counting = false;

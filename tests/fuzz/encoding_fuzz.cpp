@@ -27,7 +27,7 @@ class chunker {
 };
 
 std::u16string shown(const std::string &bytes, std::uint32_t seed) {
-  wideoutput output;
+  utf8toutf16 output;
   std::u16string text;
   chunker cut(seed);
   for (std::size_t at = 0; at < bytes.size();) {
@@ -40,7 +40,7 @@ std::u16string shown(const std::string &bytes, std::uint32_t seed) {
 }
 
 std::string read(const std::u16string &text, std::uint32_t seed) {
-  wideinput input;
+  utf16toutf8 input;
   std::string bytes;
   chunker cut(seed);
   for (std::size_t at = 0; at < text.size() && !input.ended();) {
