@@ -92,9 +92,14 @@ inline bool emulated() { return !emulator().empty(); }
 }
 
 // Whether sig reaches a process here: an emulator passes on only those of
-// the target's signals that the machine under it has. Asked of a child of
-// its own, which the signal may end.
+// the target's signals that the machine under it has. qemu-user keeps
+// SIGBUS, SIGFPE, SIGILL and SIGSEGV for the faults of the code it runs,
+// and one of them sent by kill arrives only now and then, or as another
+// (SIGILL as SIGSEGV), so the probe below cannot vouch for them. Asked of a
+// child of its own, which the signal may end.
 inline bool deliverable(int sig) {
+  if (emulated() && (sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGSEGV))
+    return false;
   const pid_t child = fork();
   if (child == 0) {
     sigset_t one;

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "console.h"
+#include "pty.h"
 
 namespace {
 
@@ -170,19 +171,19 @@ TEST(Stdfiles, WriteThatFailsAtTheEndIsToldOnce) {
   int out[2];
   ASSERT_EQ(pipe(err), 0);
   ASSERT_EQ(pipe(out), 0);
+  // Nobody reads the output, from the start: a write to it fails.
+  close(out[0]);
   const pid_t child = fork();
   if (child == 0) {
     signal(SIGPIPE, SIG_IGN);
     dup2(out[1], 1);
     dup2(err[1], 2);
-    for (const int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+    for (const int fd : {out[1], err[0], err[1]}) close(fd);
     alarm(20);
     openstreams();
     std::cout << "held" << std::endl;
     std::exit(1);
   }
-  // Nobody reads the output: a write to it fails.
-  close(out[0]);
   close(out[1]);
   close(err[1]);
   const std::string told = readall(err[0]);
@@ -213,8 +214,7 @@ TEST(Stdfiles, OutputToAPipeIsWrittenInLargeBlocks) {
   if (child == 0) {
     dup2(input, 0);
     dup2(out[1], 1);
-    execl(PROGRAM, PROGRAM, static_cast<char *>(nullptr));
-    _exit(127);
+    execute(PROGRAM);
   }
   close(input);
   close(out[1]);
