@@ -160,7 +160,8 @@ void linklist::unlink(stud *rec, stud *pred) {
 // its nodes; a deletion that leaves a node under a quarter full joins it to
 // a neighbour or evens the two out. So the height grows with the logarithm
 // of the number of records. The leaves hold pointers alone, the numbers
-// staying in the records, which keeps the index to 8 to 12 bytes a record.
+// staying in the records, which keeps the index to about 8 to 12 bytes a
+// record on average.
 
 struct linklist::node {
   int size = 0;  // items in use

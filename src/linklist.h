@@ -20,7 +20,8 @@ class stud {
 };
 
 // The register: every student of the run in one circular chain, in
-// ascending order of number. Each operation talks to the console itself.
+// ascending order of number. Each operation talks to the user itself,
+// through the standard streams.
 // Beside the ring stands its index, a counted B-tree over the same records
 // in the same order, which finds where a number belongs and how many
 // records precede it without walking the ring.
