@@ -123,7 +123,7 @@ class signalgate {
 
   [[nodiscard]] bool holds(int sig) const { return sigismember(&held_, sig) == 1; }
   // The mask to wait with: the gate's signals let in.
-  [[nodiscard]] const sigset_t *waitmask() const { return &found_; }
+  [[nodiscard]] const sigset_t *waitmask() const { return &mask_; }
   // Dies of sig, as its own default action does.
   void end(int sig);
   // Stops with sig, sent to whom as kill sends it, as the default action
@@ -135,7 +135,7 @@ class signalgate {
   void catchwith(int sig, void (*handler)(int)) const;
 
   sigset_t held_{};                      // the signals it acts on
-  sigset_t found_{};                     // the signal mask as found
+  sigset_t mask_{};                      // the signal mask as found
   struct sigaction actions_[NSIG] = {};  // the actions found, of those held
 };
 
@@ -146,12 +146,12 @@ signalgate::signalgate() {
   stoppedby = 0;
   wenton = 0;
   sigemptyset(&held_);
-  sigprocmask(SIG_BLOCK, nullptr, &found_);
+  sigprocmask(SIG_BLOCK, nullptr, &mask_);
   for (int sig = 1; sig < NSIG; ++sig) {
     if (!isending(sig) && !isstop(sig) && sig != SIGCONT) continue;
-    struct sigaction &found = actions_[sig];
-    if (sigaction(sig, nullptr, &found) != 0 || sigismember(&found_, sig) == 1) continue;
-    if ((found.sa_flags & SA_SIGINFO) == 0 && found.sa_handler == SIG_DFL) sigaddset(&held_, sig);
+    struct sigaction &action = actions_[sig];
+    if (sigaction(sig, nullptr, &action) != 0 || sigismember(&mask_, sig) == 1) continue;
+    if ((action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL) sigaddset(&held_, sig);
   }
   sigprocmask(SIG_BLOCK, &held_, nullptr);
   for (int sig = 1; sig < NSIG; ++sig)
@@ -165,7 +165,7 @@ signalgate::~signalgate() {
     if (holds(sig)) sigaction(sig, &actions_[sig], nullptr);
   if (endedby != 0) (void)raise(endedby);
   if (stoppedby != 0) (void)raise(stoppedby);
-  sigprocmask(SIG_SETMASK, &found_, nullptr);
+  sigprocmask(SIG_SETMASK, &mask_, nullptr);
 }
 
 // No handler interrupts another, and without SA_RESTART a wait that a
@@ -198,7 +198,7 @@ void signalgate::stop(int sig, pid_t whom) {
   sigprocmask(SIG_UNBLOCK, &one, nullptr);
   sigprocmask(SIG_BLOCK, &one, nullptr);
   catchwith(sig, notesignal);
-  sigprocmask(SIG_SETMASK, &found_, nullptr);
+  sigprocmask(SIG_SETMASK, &mask_, nullptr);
   sigprocmask(SIG_BLOCK, &held_, nullptr);
 }
 
@@ -327,9 +327,9 @@ bool taketerminal(signalgate &gate, rawterminal &terminal) {
 // when none can come: the time is over, or the terminal has gone or
 // refuses the read.
 int readbyte(int tty, unsigned char &byte, const timespec *left, const signalgate &gate) {
-  const int found = byteready(tty, left, gate.waitmask());
-  if (found < 0 && errno == EINTR) return 0;
-  if (found <= 0) return -1;
+  const int ready = byteready(tty, left, gate.waitmask());
+  if (ready < 0 && errno == EINTR) return 0;
+  if (ready <= 0) return -1;
   const ssize_t got = read(tty, &byte, 1);
   if (got == 1) return 1;
   return got < 0 && (errno == EINTR || errno == EAGAIN) ? 0 : -1;
