@@ -329,8 +329,9 @@ void linklist::release() {
 // them, splitting nodes with the spares that reserve took.
 void linklist::index(stud *rec, int pos) {
   if (root == nullptr) {
-    root = std::exchange(spareleaf, nullptr);
-    putitem(static_cast<leaf &>(*root), 0, rec);
+    leaf *only = std::exchange(spareleaf, nullptr);
+    putitem(*only, 0, rec);
+    root = only;
     return;
   }
   node *split = addunder(root, levels, pos, rec);

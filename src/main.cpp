@@ -67,6 +67,8 @@ void commandline(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const bool help = std::strcmp(argv[i], "--help") == 0;
     if (!help && std::strcmp(argv[i], "--version") != 0) continue;
+    // The build defines STUDENTS_VERSION, which cppcheck is not told.
+    // cppcheck-suppress unknownMacro
     std::cout << (help ? usage : "students " STUDENTS_VERSION "\n");
     std::exit(0);
   }

@@ -390,15 +390,20 @@ TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
 
 // Whether this build's AddressSanitizer, rather than the program, handles
 // sig: it takes the faults it reports on, whoever sends them.
-bool sanitizerhandles(int sig) {
-#if defined(__SANITIZE_ADDRESS__)
-  const bool asan = true;
-#elif defined(__has_feature)
-  const bool asan = __has_feature(address_sanitizer);
+// GCC says so with __SANITIZE_ADDRESS__, clang with __has_feature, which
+// only clang has.
+#ifdef __has_feature
+#define STUDENTS_HAS_FEATURE(name) __has_feature(name)
 #else
-  const bool asan = false;
+#define STUDENTS_HAS_FEATURE(name) 0
 #endif
-  return asan && (sig == SIGBUS || sig == SIGSEGV || sig == SIGFPE);
+#if defined(__SANITIZE_ADDRESS__) || STUDENTS_HAS_FEATURE(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+bool sanitizerhandles(int sig) {
+  return kSanitized && (sig == SIGBUS || sig == SIGSEGV || sig == SIGFPE);
 }
 
 // Every signal that ends the program during the wait leaves the terminal as
@@ -434,6 +439,8 @@ TEST(Failedinsert, ASignalDuringTheWaitRestoresTheTerminalAndEndsTheProgram) {
     Job job;
     ASSERT_TRUE(job.atwait()) << strsignal(sig);
     kill(job.pid(), sig);
+    // Always false in a build without the sanitizers, as cppcheck sees it.
+    // cppcheck-suppress knownConditionTrueFalse
     if (sanitizerhandles(sig)) {
       EXPECT_TRUE(job.shows("AddressSanitizer")) << strsignal(sig) << " was not the sanitizer's";
       EXPECT_NE(job.state(), -1) << strsignal(sig) << ": still running";

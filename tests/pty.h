@@ -86,6 +86,9 @@ inline bool emulated() { return !emulator().empty(); }
   std::vector<std::string> words = emulator();
   words.emplace_back(program);
   std::vector<char *> argv(words.size() + 1, nullptr);
+  // execvp takes the words as char *, which only a string that is not
+  // const gives.
+  // cppcheck-suppress constParameterReference
   std::transform(words.begin(), words.end(), argv.begin(), [](std::string &w) { return w.data(); });
   execvp(argv[0], argv.data());
   _exit(127);
