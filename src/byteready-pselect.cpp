@@ -25,7 +25,7 @@ int byteready(int fd, const timespec *left, const sigset_t *mask) {
     return -1;
   }
   fd_mask words[kMostDescriptors / NFDBITS];
-  std::memset(words, 0, sizeof(fd_mask) * static_cast<std::size_t>(fd / NFDBITS + 1));
+  std::memset(words, 0, sizeof(fd_mask) * static_cast<std::size_t>((fd / NFDBITS) + 1));
   auto *wanted = reinterpret_cast<fd_set *>(words);
   FD_SET(fd, wanted);
   return pselect(fd + 1, wanted, nullptr, nullptr, left, mask);

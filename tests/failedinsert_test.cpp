@@ -221,7 +221,7 @@ class Job {
   }
 
   static double seconds(const timeval &t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    return static_cast<double>(t.tv_sec) + (static_cast<double>(t.tv_usec) / 1e6);
   }
 
   // The program, its standard input in, the rest of its standard files tty.
@@ -402,9 +402,13 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
+namespace {
+
 bool sanitizerhandles(int sig) {
   return kSanitized && (sig == SIGBUS || sig == SIGSEGV || sig == SIGFPE);
 }
+
+}  // namespace
 
 // Every signal that ends the program during the wait leaves the terminal as
 // it was found, and the program dies of that signal: those POSIX names,
@@ -504,6 +508,8 @@ TEST(Failedinsert, SettingsChangedWhileStoppedStand) {
   EXPECT_TRUE(job.asfound()) << "the settings from before the stop were put back";
 }
 
+namespace {
+
 // Each byte of text on its own, as a slow link delivers them.
 std::vector<std::string> apart(const std::string &text) {
   std::vector<std::string> bytes;
@@ -511,6 +517,8 @@ std::vector<std::string> apart(const std::string &text) {
                  [](char byte) { return std::string(1, byte); });
   return bytes;
 }
+
+}  // namespace
 
 // The wait takes one whole key, however many bytes it sends, however slowly
 // they come as long as each follows the one before within the limit, and

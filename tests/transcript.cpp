@@ -498,7 +498,7 @@ std::string listed(const Case &c) {
 
 // Checks that the document at path ends a block with each case.
 bool documents(const char *path, const std::vector<Case> &cases) {
-  std::ifstream in(path, std::ios::binary);
+  const std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   bool all = true;
