@@ -8,6 +8,43 @@ if(NOT changes MATCHES "^students \\(${PROJECT_VERSION}\\) ")
                       "its first entry must be for version ${PROJECT_VERSION}")
 endif()
 
+# The changelog's latest entry dates the release: the manual page carries
+# its day, and every time in the packages is its moment
+# (STUDENTS_EPOCH, in seconds since 1970), so that a tree gives the same
+# bytes however it came, with git or without. SOURCE_DATE_EPOCH given when
+# cpack runs still wins.
+file(STRINGS ${PROJECT_SOURCE_DIR}/docs/changelog signed REGEX "^ -- " LIMIT_COUNT 1)
+set(stamp "([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([-+])([0-9][0-9])([0-9][0-9])$")
+if(NOT signed MATCHES ", ${stamp}")
+  message(FATAL_ERROR "docs/changelog's latest entry has no date: \"${signed}\"")
+endif()
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1")
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+math(EXPR offset "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
+math(EXPR seconds "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6} - ${offset}")
+# Two digits each for the month and the day.
+math(EXPR mm "100 + ${month}")
+math(EXPR dd "100 + ${day}")
+string(SUBSTRING ${mm} 1 2 mm)
+string(SUBSTRING ${dd} 1 2 dd)
+set(STUDENTS_DATE ${year}-${mm}-${dd})
+# Days since 1970-01-01 of a date in the proleptic Gregorian calendar,
+# counted from a year that begins in March so that February comes last.
+if(month LESS_EQUAL 2)
+  math(EXPR year "${year} - 1")
+  math(EXPR month "${month} + 9")
+else()
+  math(EXPR month "${month} - 3")
+endif()
+math(EXPR era "${year} / 400")
+math(EXPR yoe "${year} - ${era} * 400")
+math(EXPR doy "(153 * ${month} + 2) / 5 + ${day} - 1")
+math(EXPR days "${era} * 146097 + ${yoe} * 365 + ${yoe} / 4 - ${yoe} / 100 + ${doy} - 719468")
+math(EXPR STUDENTS_EPOCH "${days} * 86400 + ${seconds}")
+
 # Folders made by the install are 0755 whatever the umask of whoever
 # installs; files have fixed modes already.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -31,20 +68,6 @@ else()
                       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/students\"
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
-
-  # The manual page is dated as the changelog's latest entry.
-  file(STRINGS docs/changelog signed REGEX "^ -- " LIMIT_COUNT 1)
-  if(NOT signed MATCHES ", ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-    message(FATAL_ERROR "docs/changelog's latest entry has no date: \"${signed}\"")
-  endif()
-  set(year ${CMAKE_MATCH_3})
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(FIND months ${CMAKE_MATCH_2} month)
-  math(EXPR month "${month} + 1")
-  set(STUDENTS_DATE ${year}-${month}-${CMAKE_MATCH_1})
-  # Two digits each for the month and the day.
-  string(REGEX REPLACE "-([0-9])(-|$)" "-0\\1\\2" STUDENTS_DATE "${STUDENTS_DATE}")
-  string(REGEX REPLACE "-([0-9])$" "-0\\1" STUDENTS_DATE "${STUDENTS_DATE}")
 
   # The manual page and the changelog compressed without names or times, so
   # that every build of them is the same.
