@@ -144,3 +144,15 @@ else()
 endif()
 
 include(CPack)
+
+# An install lists the files it made in installed.txt, from which the
+# uninstall target removes them. cpack's own installs, into its staging
+# folder, leave the list alone, as they do not leave install_manifest.txt.
+set(installed ${CMAKE_BINARY_DIR}/installed.txt)
+install(CODE "
+  if(NOT \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" MATCHES \"^${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/\")
+    list(JOIN CMAKE_INSTALL_MANIFEST_FILES \"\\n\" files)
+    file(WRITE \"${installed}\" \"\${files}\\n\")
+  endif()")
+add_custom_target(uninstall COMMAND ${CMAKE_COMMAND} -Dinstalled=${installed} -P
+                                    ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake VERBATIM)

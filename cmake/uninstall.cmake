@@ -1,0 +1,20 @@
+# Run by the uninstall target: removes the files that the last install
+# listed in ${installed}, then the folders named after the program that
+# they leave empty (share/doc/students), and the list.
+if(NOT EXISTS "${installed}")
+  message(FATAL_ERROR "Nothing to remove: no install has run from this build (no ${installed})")
+endif()
+file(STRINGS "${installed}" files)
+foreach(file ${files})
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  get_filename_component(name "${folder}" NAME)
+  file(GLOB left "${folder}/*")
+  if(name STREQUAL "students" AND IS_DIRECTORY "${folder}" AND NOT left)
+    file(REMOVE_RECURSE "${folder}")
+  endif()
+endforeach()
+file(REMOVE "${installed}")
