@@ -1,7 +1,7 @@
 # Sets STUDENTS_DEBIAN_ARCH to Debian's name for the machine the program is
 # built for (amd64, i386, armhf...), which the packages carry, or leaves it
-# empty and sets STUDENTS_DEBIAN_ARCH_LACKS to what it would need, for
-# cpack to say. A native build asks dpkg, which every Debian system has. A
+# empty and sets STUDENTS_DEBIAN_ARCH_LACKS to what it would need, which
+# cpack says in one line. A native build asks dpkg, which every Debian system has. A
 # cross build names the compiler's target, not the build machine, so that
 # its packages name the machine they run on: dpkg-architecture (dpkg-dev)
 # turns the target's GNU name into Debian's. The processor's own name
@@ -14,7 +14,7 @@ if(NOT CMAKE_CROSSCOMPILING)
     execute_process(COMMAND ${STUDENTS_DPKG} --print-architecture OUTPUT_VARIABLE arch
                     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   else()
-    set(STUDENTS_DEBIAN_ARCH_LACKS "dpkg, which names the packages' architecture")
+    set(STUDENTS_DEBIAN_ARCH_LACKS "dpkg to name the architecture")
   endif()
 else()
   if(CMAKE_CXX_COMPILER_TARGET)
@@ -30,14 +30,13 @@ else()
     execute_process(COMMAND ${STUDENTS_DPKG_ARCHITECTURE} -t ${target} -qDEB_HOST_ARCH
                     OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   else()
-    set(STUDENTS_DEBIAN_ARCH_LACKS
-        "dpkg-architecture (dpkg-dev), which names a cross build's architecture")
+    set(STUDENTS_DEBIAN_ARCH_LACKS "dpkg-architecture (dpkg-dev) in a cross build")
   endif()
 endif()
 if(arch MATCHES "^[a-z0-9-]+$")
   set(STUDENTS_DEBIAN_ARCH ${arch})
 elseif(NOT STUDENTS_DEBIAN_ARCH_LACKS)
-  set(STUDENTS_DEBIAN_ARCH_LACKS "a Debian architecture that dpkg knows for this build's target")
+  set(STUDENTS_DEBIAN_ARCH_LACKS "a target that dpkg knows")
 endif()
 if(STUDENTS_DEBIAN_ARCH_LACKS)
   message(STATUS "The packages need ${STUDENTS_DEBIAN_ARCH_LACKS}: cpack will stop")

@@ -135,6 +135,10 @@ else()
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${STUDENTS_DEBIAN_ARCH})
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  find_program(STUDENTS_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(NOT STUDENTS_DPKG_SHLIBDEPS)
+    message(STATUS "The .deb needs dpkg-shlibdeps (dpkg-dev) to name its libraries: cpack will stop")
+  endif()
   if(CMAKE_CROSSCOMPILING)
     # The libraries that a cross-built program needs are where its linker
     # found them, not the build machine's (nor its lib32 ones).
