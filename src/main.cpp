@@ -54,22 +54,33 @@ const char usage[] =
     "read from standard input, typed or from a file (students < answers.txt).\n"
     "\n"
     "  --help     show this help and exit\n"
-    "  --version  show the name and version and exit\n"
+    "  --version  show the version and licence and exit\n"
     "\n"
     "Any other argument is ignored. A run ends with status 1 when choice 5 is\n"
     "made or the input ends, and 2 when the input or output fails.\n"
     "Report bugs to the issue tracker of the repository the sources came from.\n";
 
-// Acts on the first --help or --version among the arguments, ending the run
-// with status 0 (or 2 when the text cannot be written); every other
-// argument is ignored.
+// The version and the terms of use, as the GNU coding standards have them.
+// The build defines STUDENTS_VERSION and STUDENTS_COPYRIGHT (LICENSE's year
+// and holder), which cppcheck is not told.
+const char version[] =
+    // cppcheck-suppress unknownMacro
+    "students " STUDENTS_VERSION
+    "\n"
+    "Copyright (C) " STUDENTS_COPYRIGHT
+    "\n"
+    "License MIT (Expat): the MIT License <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// Acts on the first argument that is exactly --help or --version, ending the
+// run with status 0 (or 2 when the text cannot be written); every other
+// argument is ignored, and so is the program's own name, argv[0].
 void commandline(int argc, char **argv) {
   for (int i = 1; i < argc; ++i) {
     const bool help = std::strcmp(argv[i], "--help") == 0;
     if (!help && std::strcmp(argv[i], "--version") != 0) continue;
-    // The build defines STUDENTS_VERSION, which cppcheck is not told.
-    // cppcheck-suppress unknownMacro
-    std::cout << (help ? usage : "students " STUDENTS_VERSION "\n");
+    std::cout << (help ? usage : version);
     std::exit(0);
   }
 }

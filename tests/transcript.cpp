@@ -31,8 +31,15 @@
 // leaves the case out for the Windows build, [windows] runs it only for
 // that build. [needs FILE] runs the case only where FILE exists, such as a
 // device that not every system has; elsewhere it is left out with a line
-// that says so. @PROJECT_VERSION@ in the output stands for the version of
-// the program.
+// that says so. [argv0 NAME] starts the program under the name NAME, its
+// argv[0], where it would otherwise have its path; under an emulator only
+// qemu-user can give it (its -0), and under any other (wine) the case is
+// left out with a line that says so. @PROJECT_VERSION@ in the output stands
+// for the version of the program.
+//
+// The command after the case file is the program, its last word, with the
+// words of an emulator before it, as CMAKE_CROSSCOMPILING_EMULATOR has
+// them.
 //
 // By default each answer is written only once all output before it has
 // arrived, so a prompt left in a buffer fails the case by a time-out; with
@@ -97,6 +104,7 @@ struct Case {
   bool posix = false;       // the case needs a POSIX program, not the Windows build
   bool windows = false;     // the case needs the Windows build
   std::string needs;        // a file that must exist for the case to run
+  std::string argv0;        // the name the program is started under; empty: its path
 };
 
 struct Options {
@@ -189,6 +197,8 @@ bool directive(Case &c, const std::string &line, const std::string &path) {
     c.errors += line.substr(at + 9) + "\n";
   } else if (line.compare(0, 7, "[needs ") == 0 && line.back() == ']') {
     c.needs = after("[needs ");
+  } else if (line.compare(0, 7, "[argv0 ") == 0 && line.back() == ']') {
+    c.argv0 = after("[argv0 ");
   } else if (line == "[ignore SIGPIPE]") {
     c.ignorepipe = true;
   } else if (line == "[posix]") {
@@ -272,12 +282,36 @@ int childend(const std::string &file, int fd, int pipeend) {
   return open(file.c_str(), fd == 0 ? O_RDONLY : O_WRONLY);
 }
 
-bool spawn(const Case &c, char **program, Child &child) {
+// Whether the command can start the program under a name of the case's:
+// run directly, or by qemu-user, which takes the name with -0.
+bool nameable(char **command) {
+  if (command[1] == nullptr) return true;
+  const std::string emulator = command[0];
+  return emulator.compare(emulator.rfind('/') + 1, 5, "qemu-") == 0;
+}
+
+// The words that start the program: the command's, then the case's
+// arguments. A name for the program takes the place of argv[0] when it runs
+// directly, and goes to qemu-user as -0 NAME before the program.
+std::vector<char *> commandline(const Case &c, char **command) {
   std::vector<char *> argv;
-  for (char **arg = program; *arg != nullptr; ++arg) argv.push_back(*arg);
+  for (char **arg = command; *arg != nullptr; ++arg) argv.push_back(*arg);
+  if (!c.argv0.empty()) {
+    auto *name = const_cast<char *>(c.argv0.c_str());
+    if (argv.size() == 1) {
+      argv[0] = name;
+    } else {
+      argv.insert(argv.end() - 1, {const_cast<char *>("-0"), name});
+    }
+  }
   std::transform(c.args.begin(), c.args.end(), std::back_inserter(argv),
                  [](const std::string &arg) { return const_cast<char *>(arg.c_str()); });
   argv.push_back(nullptr);
+  return argv;
+}
+
+bool spawn(const Case &c, char **command, Child &child) {
+  std::vector<char *> argv = commandline(c, command);
   int in[2];
   int out[2];
   int err[2];
@@ -299,8 +333,8 @@ bool spawn(const Case &c, char **program, Child &child) {
     dup2(output, 1);
     dup2(err[1], 2);
     for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1], input, output}) close(fd);
-    execvp(argv[0], argv.data());
-    std::perror(argv[0]);
+    execvp(command[0], argv.data());
+    std::perror(command[0]);
     _exit(127);
   }
   for (const int fd : {in[0], out[1], err[1], input, output}) close(fd);
@@ -460,16 +494,26 @@ bool runcase(const char *path, const Case &c, const Options &opt, char **argv) {
   return false;
 }
 
-// Takes out the cases that need a file this system lacks, each told on a
-// line of its own; returns how many. The file is looked for here, where the
-// runner opens it for the program.
-std::size_t leaveout(const char *path, std::vector<Case> &cases) {
-  const auto lacking = std::stable_partition(cases.begin(), cases.end(), [](const Case &c) {
-    return c.needs.empty() || access(c.needs.c_str(), F_OK) == 0;
-  });
+// Why the case cannot be played with the command, or "" when it can: a
+// file it needs that this system lacks, looked for here, where the runner
+// opens it for the program, or a name for the program that the emulator
+// cannot give it.
+std::string unplayable(const Case &c, char **command) {
+  if (!c.needs.empty() && access(c.needs.c_str(), F_OK) != 0)
+    return "for want of " + c.needs + " on this system";
+  if (!c.argv0.empty() && !nameable(command))
+    return std::string("as ") + command[0] + " cannot start the program as " + c.argv0;
+  return "";
+}
+
+// Takes out the cases that cannot be played with the command, each told on
+// a line of its own; returns how many.
+std::size_t leaveout(const char *path, std::vector<Case> &cases, char **command) {
+  const auto lacking = std::stable_partition(
+      cases.begin(), cases.end(), [&](const Case &c) { return unplayable(c, command).empty(); });
   for (auto c = lacking; c != cases.end(); ++c)
-    std::cout << path << ":" << c->line << ": left out, for want of " << c->needs
-              << " on this system: " << c->title << "\n";
+    std::cout << path << ":" << c->line << ": left out, " << unplayable(*c, command) << ": "
+              << c->title << "\n";
   const auto left = static_cast<std::size_t>(cases.end() - lacking);
   cases.erase(lacking, cases.end());
   return left;
@@ -513,7 +557,7 @@ bool documents(const char *path, const std::vector<Case> &cases) {
 
 int usage() {
   std::cerr << "usage: transcript [--script] [--windows] [--timeout SECONDS] "
-               "CASEFILE PROGRAM [ARG...]\n"
+               "CASEFILE [EMULATOR...] PROGRAM\n"
                "       transcript --readme FILE CASEFILE\n";
   return 2;
 }
@@ -547,7 +591,7 @@ int main(int argc, char **argv) {
   cases.erase(std::remove_if(cases.begin(), cases.end(),
                              [&](const Case &c) { return opt.windows ? c.posix : c.windows; }),
               cases.end());
-  const std::size_t left = leaveout(argv[i], cases);
+  const std::size_t left = leaveout(argv[i], cases, argv + i + 1);
   auto failed = std::count_if(cases.begin(), cases.end(), [&](const Case &c) {
     return !runcase(argv[i], c, opt, argv + i + 1);
   });
