@@ -94,7 +94,7 @@ else()
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright
        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
        "Upstream-Name: students\n\n"
-       "Files: *\nCopyright: 2026 The students developers\nLicense: Expat\n\n"
+       "Files: *\nCopyright: ${STUDENTS_COPYRIGHT}\nLicense: Expat\n\n"
        "License: Expat\n ${terms}\n")
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${docdir})
   install(FILES LICENSE DESTINATION ${docdir} COMPONENT licence)
