@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <new>
@@ -268,15 +269,23 @@ class Model {
 // Thousands of insertions and deletions of each shape of sequence, enough for
 // the index to grow two levels of branches and shrink to nothing again:
 // seradd's answer and both cursors are checked on every call against a plain
-// ordered list, and so is the listing, now and then.
+// ordered list, and so is the listing, now and then. Under an emulator
+// (STUDENTS_EMULATOR set) the sequences are shorter, so that a loaded
+// machine still plays them well within the time limit; either length must
+// take the register past what one level of branches holds, 32 leaves of 64
+// records.
 TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
+  constexpr std::size_t kOneLevel = std::size_t{32} * 64;
+  const char *emulator = std::getenv("STUDENTS_EMULATOR");
+  const int length = emulator != nullptr && *emulator != '\0' ? 4000 : 16000;
   std::mt19937 random(17);
   for (const std::string shape : {"random", "ascending", "descending", "equal"}) {
     SCOPED_TRACE(shape);
     Console console;
     Register students(console);
     Model model;
-    const std::vector<std::int32_t> numbers = sequence(shape, 16000);
+    const std::vector<std::int32_t> numbers = sequence(shape, length);
+    std::size_t peak = 0;  // the most students the register held
     int step = 0;
     auto check = [&](std::int32_t num) {
       const auto [pos, temp] = model.place(num);
@@ -297,6 +306,7 @@ TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
         check(s.number);
         model.insert(s);
         ASSERT_TRUE(students.insert(s));
+        peak = std::max(peak, model.size());
       } else {
         const std::int32_t num = model.empty() ? 0 : model[random() % model.size()].number;
         const std::int32_t no = random() % 8 == 0 ? num + 1 : num;
@@ -311,6 +321,7 @@ TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
         ASSERT_EQ(students.display(), model.display());
       }
     }
+    EXPECT_GT(peak, kOneLevel) << "with sequences of " << length;
   }
 }
 
