@@ -1,7 +1,9 @@
 # What users get: the installed tree and the packages that cpack makes of it,
 # a .tar.gz and a .deb on Linux, a .zip on Windows.
 
-# The changelog records the version that project() names.
+# The changelog records the version that project() names and the date
+# that stamps the packages, so a change to it configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS docs/changelog)
 file(STRINGS ${PROJECT_SOURCE_DIR}/docs/changelog changes LIMIT_COUNT 1)
 if(NOT changes MATCHES "^students \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "docs/changelog begins with \"${changes}\"; "
@@ -20,6 +22,9 @@ if(NOT signed MATCHES ", ${stamp}")
 endif()
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(FIND months ${CMAKE_MATCH_2} month)
+if(month EQUAL -1)
+  message(FATAL_ERROR "docs/changelog's latest entry names no month in English: \"${signed}\"")
+endif()
 math(EXPR month "${month} + 1")
 set(day ${CMAKE_MATCH_1})
 set(year ${CMAKE_MATCH_3})
@@ -120,7 +125,6 @@ if(CMAKE_HOST_SYSTEM_NAME STREQUAL "Linux")
   set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack-owners.cmake)
 endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackGenerator.cmake)
-configure_file(cmake/cpack-generator.cmake.in CPackGenerator.cmake @ONLY)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -147,14 +151,18 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 endif()
 
+# Filled in once the architecture is known.
+configure_file(cmake/cpack-generator.cmake.in CPackGenerator.cmake @ONLY)
 include(CPack)
 
 # An install lists the files it made in installed.txt, from which the
-# uninstall target removes them. cpack's own installs, into its staging
-# folder, leave the list alone, as they do not leave install_manifest.txt.
+# uninstall target removes them. cpack's own installs, into a staging
+# folder under _CPack_Packages, leave the list alone, unlike
+# install_manifest.txt, which they overwrite.
 set(installed ${CMAKE_BINARY_DIR}/installed.txt)
 install(CODE "
-  if(NOT \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" MATCHES \"^${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/\")
+  string(FIND \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\" /_CPack_Packages/ staged)
+  if(staged EQUAL -1)
     list(JOIN CMAKE_INSTALL_MANIFEST_FILES \"\\n\" files)
     file(WRITE \"${installed}\" \"\${files}\\n\")
   endif()")
