@@ -163,23 +163,6 @@ void linklist::unlink(stud *rec, stud *pred) {
 // staying in the records, which keeps the index to about 8 to 12 bytes a
 // record on average.
 
-struct linklist::node {
-  int size = 0;  // items in use
-};
-
-struct linklist::leaf : node {
-  stud *item[64];  // the records, in ring order
-};
-
-struct linklist::branch : node {
-  struct child {
-    std::int32_t low;  // the least number under it
-    int count;         // how many records lie under it
-    node *down;        // a leaf or a branch, as the level says
-  };
-  child item[32];  // the children, in ring order
-};
-
 namespace {
 
 template <class Block>

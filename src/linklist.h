@@ -86,4 +86,23 @@ class linklist {
   branch *spare = nullptr;    // branches kept for splits, chained through their first child
 };
 
+// The index's nodes, here rather than in linklist.cpp so that the unit
+// tests can walk the index's shape.
+struct linklist::node {
+  int size = 0;  // items in use
+};
+
+struct linklist::leaf : node {
+  stud *item[64];  // the records, in ring order
+};
+
+struct linklist::branch : node {
+  struct child {
+    std::int32_t low;  // the least number under it
+    int count;         // how many records lie under it
+    node *down;        // a leaf or a branch, as the level says
+  };
+  child item[32];  // the children, in ring order
+};
+
 #endif

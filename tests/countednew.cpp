@@ -11,6 +11,8 @@
 #include <new>
 
 std::size_t allocated = 0;
+int nothrowcalls = 0;
+int nothrowleft = -1;
 
 void *operator new(std::size_t size) {
   allocated += size;
@@ -18,6 +20,9 @@ void *operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 void *operator new(std::size_t size, const std::nothrow_t & /*tag*/) noexcept {
+  ++nothrowcalls;
+  if (nothrowleft == 0) return nullptr;
+  if (nothrowleft > 0) --nothrowleft;
   allocated += size;
   return std::malloc(size == 0 ? 1 : size);
 }

@@ -6,4 +6,10 @@
 // Bytes taken with operator new so far, by every allocation of the program.
 extern std::size_t allocated;
 
+// The register allocates its records and its index's nodes with the
+// non-throwing form, so these let a test count exactly those allocations
+// and make them fail.
+extern int nothrowcalls;  // non-throwing allocations asked for so far
+extern int nothrowleft;   // how many more of them succeed before all fail; -1: all succeed
+
 #endif

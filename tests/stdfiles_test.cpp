@@ -2,7 +2,9 @@
 // system's reads and writes: on descriptors that another program left
 // non-blocking, with a peer so slow that reads find nothing and writes find
 // little room; output to a file or a pipe held in large blocks, and written
-// before standard error and at the end of the run.
+// before standard error and at the end of the run; listings of megabytes
+// arriving whole, at a non-blocking pipe read late too; and output held or
+// not as where it goes says, wherever the answers come from.
 
 #include "stdfiles.h"
 
@@ -12,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -194,6 +198,39 @@ TEST(Stdfiles, WriteThatFailsAtTheEndIsToldOnce) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
 }
 
+namespace {
+
+// An unlinked file that holds bytes, read from its start; -1 if it cannot
+// be made.
+int tempfile(const std::string &bytes) {
+  char path[] = "/tmp/stdfiles_test.XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return -1;
+  unlink(path);
+  if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    close(fd);
+    return -1;
+  }
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+// Starts the program with in as its standard input and out as its
+// standard output.
+pid_t start(int in, int out) {
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(in, 0);
+    dup2(out, 1);
+    execute(PROGRAM);
+  }
+  return child;
+}
+
+bool exited(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+
+}  // namespace
+
 // The program to a pipe that keeps each write apart, fed a class and asked
 // for the listing: its output comes in blocks of many kilobytes, not a
 // prompt or a line at a time.
@@ -204,18 +241,9 @@ TEST(Stdfiles, OutputToAPipeIsWrittenInLargeBlocks) {
   std::string answers;
   for (int no = 1; no <= 3000; ++no) answers += "1 name " + std::to_string(no) + " 12.5\n";
   answers += "3\n5\n";
-  char path[] = "/tmp/stdfiles_test.XXXXXX";
-  const int input = mkstemp(path);
+  const int input = tempfile(answers);
   ASSERT_GE(input, 0);
-  unlink(path);
-  ASSERT_EQ(write(input, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
-  lseek(input, 0, SEEK_SET);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(input, 0);
-    dup2(out[1], 1);
-    execute(PROGRAM);
-  }
+  const pid_t child = start(input, out[1]);
   close(input);
   close(out[1]);
   std::size_t bytes = 0;
@@ -227,7 +255,198 @@ TEST(Stdfiles, OutputToAPipeIsWrittenInLargeBlocks) {
   close(out[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(exited(status, 1)) << status;
   EXPECT_GT(bytes, 600000U);
   EXPECT_LE(writes, bytes / 4096) << writes << " writes for " << bytes << " bytes";
+}
+
+namespace {
+
+const char kMenu[] =
+    "\n    -------------------* MENU *-------------------\n"
+    "1. Insert student.\n"
+    "2. Delete student.\n"
+    "3. Display all student.\n"
+    "5. Exit.\n"
+    "\n\n Pleas select a prosses : ";
+const char kPrompts[] = "\n Insert neme :\n insert number student :\n Insert ave :";
+
+// A session: the answers that enter a class, numbered 1 to students in
+// order, a hundred of them a line, then list it listings times and exit;
+// and the program's output for them.
+struct Session {
+  std::string answers;
+  std::string output;
+};
+
+Session listed(int students, int listings) {
+  Session session;
+  std::string listing;
+  for (int no = 1; no <= students; ++no) {
+    const std::string number = std::to_string(no);
+    const std::string average = std::to_string(no % 100);
+    session.answers.append("1 s").append(number).append(" ").append(number).append(" ");
+    session.answers.append(average).append(no % 100 == 0 ? "\n" : " ");
+    session.output.append(kMenu).append(kPrompts);
+    listing.append("s").append(number).append(" / ").append(number).append(" // ");
+    listing.append(average).append("\n");
+  }
+  for (int i = 0; i < listings; ++i) {
+    session.answers += "\n3";
+    session.output += kMenu + listing;
+  }
+  session.answers += "\n5\n";
+  session.output += kMenu;
+  return session;
+}
+
+// Whether got is expected, and if not where they part.
+testing::AssertionResult same(const std::string &got, const std::string &expected) {
+  if (got == expected) return testing::AssertionSuccess();
+  const auto parted = std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
+  return testing::AssertionFailure()
+         << got.size() << " bytes of " << expected.size() << ", the first difference at byte "
+         << parted.first - got.begin();
+}
+
+// Everything that arrives on fd until its end, read from 0.3 s on, 4 KiB at
+// a time with a pause after each: the pipe is full when the program writes,
+// and each write finds room for part of a block at most.
+std::string readlate(int fd) {
+  usleep(300000);
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0; usleep(100))
+    got.append(buf, static_cast<std::size_t>(n));
+  return got;
+}
+
+}  // namespace
+
+// Listings of megabytes, many buffers full written with no read between
+// them, arrive byte for byte: to a file, to a pipe read as it comes, and to
+// a non-blocking pipe read late and slowly, where writes find the pipe full
+// or take part of a block. That pipe gets the whole output, or the run ends
+// with status 2 and what arrived is the start of it.
+TEST(Stdfiles, ListingsPastTheBufferArriveWholeToAFileOrAPipe) {
+  enum class Out { file, pipe, late };
+  const struct {
+    const char *what;
+    Out out;
+  } cases[] = {
+      {"a file", Out::file},
+      {"a pipe", Out::pipe},
+      {"a non-blocking pipe read late", Out::late},
+  };
+  const Session session = listed(20000, 8);
+  const int input = tempfile(session.answers);
+  ASSERT_GE(input, 0);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    lseek(input, 0, SEEK_SET);
+    int out[2] = {-1, -1};  // where the output is read and written: one file, or a pipe
+    if (c.out == Out::file) {
+      out[0] = tempfile("");
+      out[1] = out[0];
+    } else {
+      ASSERT_EQ(pipe(out), 0);
+    }
+    ASSERT_GE(out[0], 0);
+    if (c.out == Out::late) nonblocking(out[1]);
+    const pid_t child = start(input, out[1]);
+    if (c.out != Out::file) close(out[1]);
+    std::string got;
+    if (c.out == Out::pipe) got = readall(out[0]);
+    if (c.out == Out::late) got = readlate(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (c.out == Out::file) {
+      lseek(out[0], 0, SEEK_SET);
+      got = readall(out[0]);
+    }
+    close(out[0]);
+    if (c.out == Out::late && exited(status, 2)) {
+      EXPECT_TRUE(same(got, session.output.substr(0, got.size())));
+    } else {
+      EXPECT_TRUE(exited(status, 1)) << status;
+      EXPECT_TRUE(same(got, session.output));
+    }
+  }
+  close(input);
+}
+
+namespace {
+
+// How many write calls the process pid has made, as Linux counts them in
+// /proc/PID/io; -1 where there is no such count.
+long writecalls(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string key;
+  long count = 0;
+  while (io >> key >> count) {
+    if (key == "syscw:") return count;
+  }
+  return -1;
+}
+
+// Waits until child has ended, reading what it writes to the terminal
+// meanwhile, and leaves it unreaped, its counts still to be read.
+void drainuntilended(int terminal, pid_t child) {
+  for (;;) {
+    char buf[4096];
+    pollfd ready{terminal, POLLIN, 0};
+    if (poll(&ready, 1, 10) == 1 && read(terminal, buf, sizeof buf) > 0) continue;
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == child)
+      return;
+  }
+}
+
+}  // namespace
+
+// Whether output is held follows where it goes, whatever the input is. To a
+// terminal, with the answers from a file, it is written as it comes: each
+// listed line is a write of its own. To a file, with the answers typed at
+// a terminal, it is held and written in blocks, and before each read:
+// the file gets every byte. The writes are counted in /proc/PID/io, which
+// Linux has.
+TEST(Stdfiles, OutputIsHeldForAFileNotATerminalWhereverTheAnswersComeFrom) {
+  if (writecalls(getpid()) < 0) GTEST_SKIP() << "no count of write calls in /proc/PID/io";
+  const int students = 3000;
+  const Session session = listed(students, 1);
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "answers typed, output to a file"
+                       : "answers from a file, output to a terminal");
+    const Pty pty;
+    const int terminal = open(pty.name.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    // Typed answers are not echoed, so that no one need read the screen.
+    termios settings{};
+    tcgetattr(terminal, &settings);
+    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(terminal, TCSANOW, &settings);
+    const int file = tempfile(typed ? "" : session.answers);
+    ASSERT_GE(file, 0);
+    const pid_t child = typed ? start(terminal, file) : start(file, terminal);
+    close(terminal);
+    if (typed) {
+      ASSERT_EQ(write(pty.master, session.answers.data(), session.answers.size()),
+                static_cast<ssize_t>(session.answers.size()));
+    }
+    drainuntilended(pty.master, child);
+    const long writes = writecalls(child);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(exited(status, 1)) << status;
+    if (typed) {
+      lseek(file, 0, SEEK_SET);
+      const std::string got = readall(file);
+      EXPECT_TRUE(same(got, session.output));
+      EXPECT_LE(writes, static_cast<long>(got.size() / 4096)) << "for " << got.size() << " bytes";
+    } else {
+      EXPECT_GE(writes, students);
+    }
+    close(file);
+  }
 }

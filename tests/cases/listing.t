@@ -1,7 +1,8 @@
 # How averages are listed: six significant digits as C's %g gives them,
 # ties between two such digits going to the even one, the same whatever
 # C++ library or C run-time the program is built with. Student numbers
-# are listed as plain decimals.
+# are listed as plain decimals. And the longest line of the listing, each
+# of its fields at its widest.
 
 === averages at the edges of a float and halfway between six-digit neighbours
 
@@ -134,6 +135,19 @@ Max / 17 // 3.40282e+38
 Past / 18 // 3.40282e+38
 Over / 19 // -3.40282e+38
 Top / 2147483647 // 2
+
+MENU«5»
+[exit 1]
+
+=== the longest line: a name of 19 bytes, the least number and the least normal float, negative
+
+MENU«1 Nineteenbytesofname -2147483648 -1.17549435e-38»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«3»
+Nineteenbytesofname / -2147483648 // -1.17549e-38
 
 MENU«5»
 [exit 1]
