@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -66,30 +67,39 @@ BOOL WINAPI putbackmode(DWORD /*event*/) {
 
 // Standard output written to the console as UTF-16. A character cut at the
 // end of a write waits for the rest of it; one still cut when the run ends
-// shows as U+FFFD.
+// shows as U+FFFD. The room for the UTF-16 is taken when the console opens,
+// and a write takes no more memory, going out in pieces that fit: once
+// memory has run out, " Failed!!!" must still be shown.
 class consolewriter {
  public:
-  explicit consolewriter(HANDLE console) : console_(console) {}
+  explicit consolewriter(HANDLE console) : console_(console) { room_.reserve(kRoom); }
   ~consolewriter() {
-    std::u16string rest;
-    text_.finish(rest);
-    show(rest);
+    room_.clear();
+    text_.finish(room_);
+    show();
   }
   consolewriter(const consolewriter &) = delete;
   consolewriter &operator=(const consolewriter &) = delete;
 
   void write(const char *bytes, std::size_t size) {
-    std::u16string wide;
-    text_.add(std::string_view(bytes, size), wide);
-    show(wide);
+    for (std::size_t at = 0; at < size; at += kPiece) {
+      room_.clear();
+      text_.add(std::string_view(bytes + at, std::min(kPiece, size - at)), room_);
+      show();
+    }
   }
 
  private:
-  // Writes text whole. A write that fails ends the run.
-  void show(const std::u16string &text) {
-    std::wstring wide(text.begin(), text.end());
-    const wchar_t *at = wide.data();
-    auto left = static_cast<DWORD>(wide.size());
+  // The most bytes turned into UTF-16 at once. A byte gives at most three
+  // units, U+FFFD for a character that it cuts short and then CR LF, so a
+  // piece fits the room.
+  static constexpr std::size_t kPiece = 4096;
+  static constexpr std::size_t kRoom = 3 * kPiece;
+
+  // Writes the room's text whole. A write that fails ends the run.
+  void show() {
+    const char16_t *at = room_.data();
+    auto left = static_cast<DWORD>(room_.size());
     while (left > 0) {
       DWORD done = 0;
       if (api.writeconsolew(console_, at, left, &done, nullptr) == 0) {
@@ -102,7 +112,8 @@ class consolewriter {
   }
 
   HANDLE console_;
-  utf8toutf16 text_;  // what turns the program's UTF-8 into UTF-16
+  utf8toutf16 text_;     // what turns the program's UTF-8 into UTF-16
+  std::u16string room_;  // the UTF-16 of one piece, within the room reserved
 };
 
 bool isconsole(HANDLE handle) {

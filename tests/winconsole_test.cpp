@@ -2,7 +2,8 @@
 // through its table of system calls: what the program reads from a console
 // and how it leaves the console's mode, the keys that end a wait, standard
 // output when only standard error is a console, a closed pipe, and UTF-16
-// redirected input that text mode would cut.
+// redirected input that text mode would cut. Allocations are counted
+// (countednew), as writing to the console takes no memory.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,10 +16,13 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "console.h"
+#include "countednew.h"
+#include "encoding.h"
 #include "stdfiles.h"
 #include "winapi.h"
 
@@ -49,6 +53,8 @@ struct played {
   bool modeon = true;                  // every read found echo, lines and Ctrl-C on
   std::u16string shown;                // written to the console
   DWORD writeerror = 0;                // the error of every console write, or 0
+  bool writesnone = false;             // every console write succeeds with nothing written
+  int nothings = 0;                    // calls that gave nothing: the end, or no write
   std::deque<int> keys;                // the codes _getch gives, in turn
   std::string in;                      // redirected standard input, not yet read
   bool binary = false;                 // standard input is read in binary mode
@@ -65,6 +71,12 @@ using readcontrol = decltype(fifth(&ReadConsoleW));
 
 // The calls of the table, played.
 namespace play {
+
+// Counts a call that gives nothing: a thousand of them are a loop that
+// would never end, which a throw ends instead.
+void nothing() {
+  if (++fake.nothings == 1000) throw std::runtime_error("called 1000 times for nothing: a loop");
+}
 
 HANDLE WINAPI getstdhandle(DWORD which) {
   if (which == STD_INPUT_HANDLE) return kIn;
@@ -93,7 +105,11 @@ BOOL WINAPI readconsolew(HANDLE, LPVOID buf, DWORD size, LPDWORD got, readcontro
   const DWORD on = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT;
   if ((fake.mode & on) != on) fake.modeon = false;
   *got = 0;
-  if (fake.reads.empty()) return TRUE;  // the end of the console's input
+  // The end of the console's input, which leaves the last error as it was.
+  if (fake.reads.empty()) {
+    nothing();
+    return TRUE;
+  }
   consoleread read = fake.reads.front();
   fake.reads.pop_front();
   if (read.text.size() > size) read.text = read.text.substr(0, size - 2) + u"\r\n";
@@ -107,8 +123,14 @@ BOOL WINAPI writeconsolew(HANDLE, const VOID *text, DWORD size, LPDWORD done, LP
     SetLastError(fake.writeerror);
     return FALSE;
   }
-  const auto *wide = static_cast<const wchar_t *>(text);
-  fake.shown.append(wide, wide + size);
+  if (fake.writesnone) {
+    nothing();
+    *done = 0;
+    return TRUE;
+  }
+  // Appended as a pointer and a size, which takes no memory within the
+  // room reserved.
+  fake.shown.append(static_cast<const char16_t *>(text), size);
   *done = size;
   return TRUE;
 }
@@ -218,6 +240,11 @@ TEST_F(Winconsole, ReadsTheConsoleToItsEnd) {
       {"Ctrl-C cutting a read short, then more lines",
        {{TRUE, 0, u"1\r\n"}, {TRUE, ERROR_OPERATION_ABORTED, u""}, {TRUE, 0, u"3\r\n"}},
        "1\n3\n"},
+      // The read after it succeeds with nothing, and the error of the
+      // aborted one still in place: the end, not another Ctrl-C.
+      {"Ctrl-C cutting a read short, then the end",
+       {{TRUE, 0, u"1\r\n"}, {TRUE, ERROR_OPERATION_ABORTED, u""}},
+       "1\n"},
   };
   for (const readcase &c : cases) {
     SCOPED_TRACE(c.what);
@@ -268,16 +295,54 @@ TEST_F(Winconsole, FailedReadEndsTheRunWithTheSystemsMessage) {
   }
 }
 
+// A write that fails ends the run, and so does one that succeeds with
+// nothing written, which made again could write nothing for ever.
 TEST_F(Winconsole, FailedWriteEndsTheRunWithTheSystemsMessage) {
+  const struct {
+    DWORD writeerror;  // of every console write, or 0
+    bool writesnone;   // every console write writes nothing
+    DWORD told;        // the error whose message is told
+  } cases[] = {{ERROR_INVALID_HANDLE, false, ERROR_INVALID_HANDLE}, {0, true, ERROR_WRITE_FAULT}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "error " << c.told);
+    fake.consoles = {kIn, kOut};
+    fake.writeerror = c.writeerror;
+    fake.writesnone = c.writesnone;
+    EXPECT_EXIT(
+        {
+          openstreams();
+          std::cout << "menu" << std::flush;
+        },
+        testing::ExitedWithCode(2),
+        "^students: cannot write the output: " + message(c.told) + "\n$");
+  }
+}
+
+// Writing to the console takes no memory once it is open, however long the
+// write: it goes out in pieces that fit the room taken at the start, and a
+// character cut between two pieces is shown whole. A run of line ends,
+// two units each, and bytes that cut a character short, each shown as
+// U+FFFD, fill the room the most.
+TEST_F(Winconsole, WritesToTheConsoleWithoutTakingMemory) {
   fake.consoles = {kIn, kOut};
-  fake.writeerror = ERROR_INVALID_HANDLE;
+  std::string text(20000, '\n');
+  while (text.size() < 120000) text += "a\xF0\x9F\x98\x80\n\xE0\n\xC3\xA9";
+  utf8toutf16 converter;
+  std::u16string whole;
+  converter.add(text, whole);
   EXPECT_EXIT(
       {
-        openstreams();
-        std::cout << "menu" << std::flush;
+        openconsole();
+        fake.shown.reserve(whole.size());
+        const std::size_t before = allocated;
+        writestdout(text.data(), text.size());
+        const std::size_t taken = allocated - before;
+        const bool same = fake.shown == whole;
+        const std::string said = std::to_string(taken) + " bytes taken";
+        (void)std::fputs((same ? said : said + ", shown otherwise").c_str(), stderr);
+        std::_Exit(taken == 0 && same ? 0 : 1);
       },
-      testing::ExitedWithCode(2),
-      "^students: cannot write the output: " + message(ERROR_INVALID_HANDLE) + "\n$");
+      testing::ExitedWithCode(0), "^0 bytes taken$");
 }
 
 // A run that ends at once with status 2, by a failed write to the console
