@@ -42,11 +42,18 @@ void closeconsole() {}
 bool stdoutterminal() { return isatty(STDOUT_FILENO) == 1; }
 bool stdinconsole() { return false; }
 
+// Opened non-blocking, so that neither the open (of a serial line without
+// carrier) nor a read can sleep: the wait sleeps only for a byte. With no
+// descriptor left to open it by (the limit reached), the wait reads
+// standard input instead where that is the terminal.
 void waitkey() {
-  const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (tty < 0) return;
-  keywait(tty, ahead);
-  close(tty);
+  const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (tty >= 0) {
+    keywait(tty, ahead);
+    close(tty);
+  } else if (stdinisterminal()) {
+    keywait(STDIN_FILENO, ahead);
+  }
 }
 
 // Files and pipes pass their bytes as they are.

@@ -4,6 +4,7 @@
 // its holder ends; and the loop that reads the key and acts on what came.
 // What a UTF-8 character is comes from encoding.h.
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -270,15 +271,18 @@ void rawterminal::giveback() {
   raw_ = false;
 }
 
-// The time from now until until, as ppoll and pselect take it; false once
-// it is over.
-bool timeleft(std::chrono::steady_clock::time_point until, timespec &left) {
-  const auto rest = until - std::chrono::steady_clock::now();
-  if (rest <= std::chrono::steady_clock::duration::zero()) return false;
+// The time from now until until, as ppoll and pselect take it; none once
+// it is over, for a last look: the limit bounds the wait for a byte that
+// has not come, and a byte that came while the program was stopped or
+// stalled is there, not late.
+timespec timeleft(std::chrono::steady_clock::time_point until) {
+  const auto rest = std::max(until - std::chrono::steady_clock::now(),
+                             std::chrono::steady_clock::duration::zero());
   const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(rest).count();
+  timespec left{};
   left.tv_sec = static_cast<time_t>(ns / 1000000000);
   left.tv_nsec = static_cast<long>(ns % 1000000000);
-  return true;
+  return left;
 }
 
 // Stops the process group until the terminal is its own, as the system
@@ -322,17 +326,35 @@ bool taketerminal(signalgate &gate, rawterminal &terminal) {
   return group == getpgrp() ? terminal.take() : stopuntilforeground(gate, terminal);
 }
 
+// Reads one byte into byte, never sleeping: the wait sleeps only in
+// byteready, with its signals let in. The byte that byteready saw may be
+// gone by the read (another reader of the terminal, as cat in
+// cat | students, took it), and a read that slept then would hold them
+// off. A descriptor that blocks (standard input, whose flags the shell
+// shares) is set not to for this read alone.
+ssize_t readnow(int tty, unsigned char &byte) {
+  const int flags = fcntl(tty, F_GETFL);
+  if (flags < 0) return -1;
+  const bool blocks = (flags & O_NONBLOCK) == 0;
+  if (blocks && fcntl(tty, F_SETFL, flags | O_NONBLOCK) != 0) return -1;
+  const ssize_t got = read(tty, &byte, 1);
+  const int error = errno;
+  if (blocks) fcntl(tty, F_SETFL, flags);
+  errno = error;
+  return got;
+}
+
 // Reads one byte into byte, waiting until the time given if any, with the
-// gate's signals let in: 1 when it came, 0 when a signal came first, -1
-// when none can come: the time is over, or the terminal has gone or
-// refuses the read.
+// gate's signals let in: 1 when it came, 0 when a signal came first or the
+// byte seen was gone, -1 when none can come: the time is over, or the
+// terminal has gone or refuses the read.
 int readbyte(int tty, unsigned char &byte, const timespec *left, const signalgate &gate) {
   const int ready = byteready(tty, left, gate.waitmask());
   if (ready < 0 && errno == EINTR) return 0;
   if (ready <= 0) return -1;
-  const ssize_t got = read(tty, &byte, 1);
+  const ssize_t got = readnow(tty, byte);
   if (got == 1) return 1;
-  return got < 0 && (errno == EINTR || errno == EAGAIN) ? 0 : -1;
+  return got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) ? 0 : -1;
 }
 
 // Takes the first of the bytes read ahead into byte, as readbyte gives one
@@ -359,8 +381,7 @@ void keywait(int tty, std::string &ahead) {
       if (!taketerminal(gate, terminal)) return;
       continue;
     }
-    timespec left{};
-    if (ahead.empty() && n > 0 && !timeleft(until, left)) return;
+    const timespec left = n > 0 ? timeleft(until) : timespec{};
     const int got = ahead.empty() ? readbyte(tty, key[n], n > 0 ? &left : nullptr, gate)
                                   : takeahead(ahead, key[n]);
     if (got < 0) return;

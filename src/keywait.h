@@ -21,6 +21,9 @@ std::size_t keylength(const unsigned char *key, std::size_t n);
 
 // Reads one key at the terminal tty, raw while it waits, with what the
 // rest of the program meets of signals and settings as they were outside.
+// It sleeps only in the wait for a byte, whatever tty's flags: a read finds
+// what is there, and the time limit between a key's bytes bounds only the
+// wait for one that has not come.
 // ahead holds bytes read from the terminal and not yet used: the key
 // begins with them, and a byte read past the key goes back to their front,
 // for the terminal's next read.

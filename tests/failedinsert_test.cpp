@@ -3,11 +3,13 @@
 // meets it.
 //
 // In this order: the job and its session leader; the wait in the
-// foreground (keys, output to a pipe, few descriptors and a high one,
-// signals, stops and settings changed meanwhile, whole keys, Esc alone,
-// keys typed before and the byte past a key); the wait in the background;
-// ignored signals and a signal with the key; the end of input; a terminal
-// that goes away; an orphaned group; and a terminal left non-blocking.
+// foreground (keys, output to a pipe, few descriptors, a high one and none
+// left, signals, stops and settings changed meanwhile, whole keys, Esc
+// alone, a key whose rest came while stopped, keys typed before and the
+// byte past a key); the wait in the background; ignored signals, a signal
+// with the key and a key that another reader takes; the end of input; a
+// terminal that goes away; an orphaned group; and a terminal left
+// non-blocking.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -36,6 +38,8 @@ const char *program = FAILING_PROGRAM;  // the program built with norecords.cpp
 
 // How a job is started.
 struct Start {
+  // The program run: norecords, or nomemory, whose memory runs out for good.
+  const char *build = program;
   int files = 0;             // the most descriptors it may have open, if not 0
   const char *input = "";    // its standard input, if not the terminal
   int output = -1;           // its standard output, if not the terminal
@@ -46,6 +50,10 @@ struct Start {
   bool crowded = false;      // descriptors 3 to 1023 taken, as a parent that leaks them leaves
   bool nonblocking =
       false;  // the terminal left non-blocking, as a program that crashed may leave it
+  const char *otherterminal = nullptr;  // its standard input, if another terminal: its name
+  int partner[2] = {-1, -1};  // if set, another process of its job answers each byte of [0] on [1]
+  bool takesback = false;     // the leader takes the terminal back at a stop, as a shell does
+  bool reader = false;        // another process of its job reads the terminal during the wait
 };
 
 // A change of the program's state, as the session's leader reports it.
@@ -89,6 +97,15 @@ class Job {
 
   pid_t pid() const { return pid_; }
   int terminal() const { return pty_.master; }
+  // How many bytes typed the terminal holds that no one has read; -1 if it
+  // cannot tell.
+  int unread() const {
+    const int side = open(pty_.name.c_str(), O_RDWR | O_NOCTTY);
+    int n = -1;
+    if (side >= 0 && ioctl(side, FIONREAD, &n) != 0) n = -1;
+    if (side >= 0) close(side);
+    return n;
+  }
 
   // Closes the terminal's other side, as a terminal window that is closed
   // does, while the session's leader lives on.
@@ -213,6 +230,7 @@ class Job {
         continue;
       }
       change.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+      if (start.takesback && WIFSTOPPED(change.status)) tcsetpgrp(tty, getpgrp());
       if (changed != child || write(report, &change, sizeof change) != sizeof change ||
           !WIFSTOPPED(change.status))
         break;
@@ -226,12 +244,17 @@ class Job {
 
   // The program, its standard input in, the rest of its standard files tty.
   [[noreturn]] static void run(int tty, int in, const Start &start) {
+    if (start.partner[0] >= 0 && fork() == 0) partner(start.partner);
     if (start.nonblocking) fcntl(tty, F_SETFL, fcntl(tty, F_GETFL) | O_NONBLOCK);
     for (int fd = 0; fd < 3; ++fd) dup2(tty, fd);
     dup2(in, 0);
+    if (start.otherterminal != nullptr &&
+        dup2(open(start.otherterminal, O_RDWR | O_NOCTTY), 0) != 0)
+      _exit(3);
     if (start.output >= 0) dup2(start.output, 1);
     // Only the terminal: the limit below counts every descriptor open.
     for (int fd = 3; fd < 1024; ++fd) close(fd);
+    if (start.reader && fork() == 0) readalong();
     if (start.crowded) {
       for (int fd = 3; fd < 1024; ++fd)
         if (open("/dev/null", O_RDONLY) != fd) _exit(3);
@@ -250,7 +273,31 @@ class Job {
     sigemptyset(&blocked);
     for (const int sig : start.blocked) sigaddset(&blocked, sig);
     sigprocmask(SIG_BLOCK, &blocked, nullptr);
-    execute(program);
+    execute(start.build);
+  }
+
+  // Another process of the job that reads the terminal, standard error
+  // here, as cat does in cat | students, from the time the wait has it raw
+  // (so that the answers typed before are the program's) until it goes.
+  // The wait may leave the terminal non-blocking for a moment, as it reads
+  // standard input: then it reads again.
+  [[noreturn]] static void readalong() {
+    while (echoing(STDERR_FILENO)) usleep(1000);
+    for (char buf[64];;) {
+      const ssize_t n = read(STDERR_FILENO, buf, sizeof buf);
+      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) _exit(0);
+    }
+  }
+
+  // Another process of the job, as a pipeline has: while it runs, it
+  // answers each byte it reads; it ends with its input.
+  [[noreturn]] static void partner(const int (&pipes)[2]) {
+    for (int fd = 0; fd < 1024; ++fd)
+      if (fd != pipes[0] && fd != pipes[1]) close(fd);
+    char byte = 0;
+    while (read(pipes[0], &byte, 1) == 1 && write(pipes[1], &byte, 1) == 1) {
+    }
+    _exit(0);
   }
 
   // Starts the program in the foreground, in the process group of a parent
@@ -302,6 +349,25 @@ TEST(Failedinsert, ShowsFailedThenAnyKeyEndsTheWaitAndTypedAnswersStay) {
   job.type("\x13");
   EXPECT_TRUE(job.shows(" Do not find any student!")) << "Ctrl-S did not end the wait";
   EXPECT_TRUE(job.asfound());
+  job.type("5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+}
+
+// With memory gone for good once an insertion's allocation has failed,
+// " Failed!!!" still shows and the wait waits for its key, as nothing on
+// the way takes memory; the key brings the menu back.
+TEST(Failedinsert, WithNoMemoryLeftFailedShowsAndTheWaitWaits) {
+  Start starved;
+  starved.build = NOMEMORY_PROGRAM;
+  Job job(starved);
+  ASSERT_TRUE(job.atwait());
+  // A loaded machine can only make this pause miss a wait that ends by
+  // itself, never fail one that waits.
+  usleep(20000);
+  EXPECT_EQ(job.occurrences("Pleas select a prosses : "), 1) << "no wait";
+  job.type("x");
+  EXPECT_TRUE(job.shows("Pleas select a prosses : ", 2)) << "no menu after the key";
   job.type("5\n");
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
@@ -379,6 +445,51 @@ TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
   Start crowded;
   crowded.crowded = true;
   Job job(crowded);
+  ASSERT_TRUE(job.atwait());
+  job.type("x");
+  EXPECT_TRUE(job.echoes(true)) << "the key did not end the wait";
+  job.type("5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(job.asfound());
+}
+
+namespace {
+
+// Why the descriptors of a running program cannot be limited here, or
+// nullptr: only Linux sets another process's limit, and an emulator needs
+// descriptors of its own. The limit is set from outside, at the menu, as
+// the program could not start under it.
+const char *nolimit() {
+  if (emulated()) return "under an emulator, which needs descriptors of its own";
+#ifdef __linux__
+  return nullptr;
+#else
+  return "where no process sets another's limit, as prlimit does on Linux";
+#endif
+}
+
+// Lowers the most descriptors pid may have open to the three it has, as
+// prlimit --nofile=3:3 does, where nolimit allows it.
+bool nodescriptorleft(pid_t pid) {
+#ifdef __linux__
+  const rlimit three{3, 3};
+  return prlimit(pid, RLIMIT_NOFILE, &three, nullptr) == 0;
+#else
+  return pid < 0;
+#endif
+}
+
+}  // namespace
+
+// With no descriptor left to open the terminal by, the wait reads its key
+// from standard input, which is that terminal.
+TEST(Failedinsert, WithNoDescriptorLeftTheWaitReadsStandardInput) {
+  if (const char *why = nolimit()) GTEST_SKIP() << "left out " << why;
+  Job job;
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(nodescriptorleft(job.pid())) << std::strerror(errno);
   ASSERT_TRUE(job.atwait());
   job.type("x");
   EXPECT_TRUE(job.echoes(true)) << "the key did not end the wait";
@@ -508,6 +619,36 @@ TEST(Failedinsert, SettingsChangedWhileStoppedStand) {
   EXPECT_TRUE(job.asfound()) << "the settings from before the stop were put back";
 }
 
+// A stop sent to the program alone, as kill -TSTP PID sends it, stops the
+// program and no other process of its job: one beside it in its process
+// group, as in a pipeline, still answers while the program is stopped.
+TEST(Failedinsert, AStopSentToTheProgramAloneLeavesTheRestOfItsJobRunning) {
+  int asked[2];
+  int answered[2];
+  ASSERT_EQ(pipe(asked), 0);
+  ASSERT_EQ(pipe(answered), 0);
+  Start start;
+  start.partner[0] = asked[0];
+  start.partner[1] = answered[1];
+  Job job(start);
+  close(asked[0]);
+  close(answered[1]);
+  ASSERT_TRUE(job.atwait());
+  kill(job.pid(), SIGTSTP);
+  const int stopped = job.state();
+  ASSERT_TRUE(WIFSTOPPED(stopped)) << stopped;
+  ASSERT_EQ(write(asked[1], "?", 1), 1);
+  std::string got;
+  EXPECT_TRUE(arrives(answered[0], got, "?")) << "the rest of the job was stopped too";
+  kill(job.pid(), SIGCONT);
+  ASSERT_TRUE(job.echoes(false)) << "not raw again after SIGCONT";
+  job.type("x5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  close(asked[1]);
+  close(answered[0]);
+}
+
 namespace {
 
 // Each byte of text on its own, as a slow link delivers them.
@@ -574,6 +715,7 @@ TEST(Failedinsert, TheWaitTakesOneWholeKeyAndNothingAfterIt) {
         "3\n"},
        0},
       {{"\x1b[<35;12;40M3\n"}, 0},  // a mouse report, 12 bytes
+      {{"\x1b[ @3\n"}, 0},          // an intermediate byte before the final one
       {{"\x1b[" + std::string(40, ';') + "M 3\n"}, 0},
       // Within the limit between one byte and the next; 40 ms leaves a
       // stall of 60 ms on the test's side before a part could come late.
@@ -616,6 +758,36 @@ TEST(Failedinsert, EscAloneEndsTheWaitWithoutAFeltDelay) {
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - typed);
   EXPECT_LT(took.count(), 500) << "milliseconds from Esc to the terminal back";
+}
+
+// The limit bounds only the wait for a byte that has not come: the rest of
+// an arrow that came while the program was stopped after reading its Esc
+// is there when it goes on, however late, and is the same key, so that the
+// 3 typed after it is the choice. A round counts only if the program had
+// read the Esc when stopped, and was stopped well before its limit: a
+// loaded machine may make a round miss either, and then it is played again.
+TEST(Failedinsert, AKeyWhoseRestCameWhileTheWaitWasStoppedIsWhole) {
+  int counted = 0;
+  for (int round = 0; round < 5 && counted == 0; ++round) {
+    Job job;
+    ASSERT_TRUE(job.atwait()) << "round " << round;
+    const auto typed = std::chrono::steady_clock::now();
+    job.type("\x1b");
+    usleep(20000);  // for the program to read the Esc
+    kill(job.pid(), SIGSTOP);
+    if (std::chrono::steady_clock::now() - typed > std::chrono::milliseconds(60)) continue;
+    ASSERT_TRUE(WIFSTOPPED(job.state())) << "round " << round;
+    job.type("[A");
+    usleep(150000);  // past the limit for the next byte
+    ASSERT_TRUE(within([&] { return job.unread() >= 2; })) << "round " << round;
+    if (job.unread() != 2) continue;
+    ++counted;
+    kill(job.pid(), SIGCONT);
+    job.type("3\n");
+    EXPECT_TRUE(job.shows(" Do not find any student!")) << "the key was cut after Esc";
+    EXPECT_TRUE(job.asfound());
+  }
+  EXPECT_EQ(counted, 1) << "no round stopped the program between its Esc and its limit";
 }
 
 // A key typed before the wait begins, on the line of the answer that leads
@@ -661,6 +833,26 @@ TEST(Failedinsert, TheBytePastAKeyIsNoAnswerFromAPipe) {
   const int status = job.state();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
   EXPECT_EQ(job.occurrences("Pleas select a prosses : "), 2) << "the x was read as an answer";
+}
+
+// With standard input another terminal, the byte past a key stays with the
+// terminal the key came from: the answer typed next at standard input's
+// terminal is read as typed, and the 3 is the choice.
+TEST(Failedinsert, TheBytePastAKeyJoinsNoAnswerAtAnotherTerminal) {
+  const Pty other;
+  ASSERT_GE(other.master, 0);
+  Start start;
+  start.otherterminal = other.name.c_str();
+  Job job(start);
+  ASSERT_GT(job.pid(), 0);
+  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_EQ(write(other.master, "1\n", 2), 2);
+  ASSERT_TRUE(job.shows(" Failed!!!"));
+  ASSERT_TRUE(job.echoes(false));
+  job.type("\xe0x");
+  ASSERT_TRUE(job.shows("Pleas select a prosses : ", 2));
+  ASSERT_EQ(write(other.master, "3\n", 2), 2);
+  EXPECT_TRUE(job.shows(" Do not find any student!")) << "the x joined the answer";
 }
 
 // A wait reached in the background stops the program until fg, as a
@@ -736,6 +928,29 @@ TEST(Failedinsert, AJobStoppedInTheBackgroundEndsWhenKilled) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
+// Stopped raw by SIGSTOP, which it cannot catch, while the shell takes the
+// terminal back and sets its own settings, then killed as kill %1 does it
+// (SIGTERM, then SIGCONT), the program dies in the background and leaves
+// the shell's settings as they are.
+TEST(Failedinsert, AnEndInTheBackgroundLeavesTheShellsSettings) {
+  Start start;
+  start.takesback = true;
+  Job job(start);
+  ASSERT_TRUE(job.atwait());
+  kill(job.pid(), SIGSTOP);
+  ASSERT_TRUE(WIFSTOPPED(job.state()));
+  job.editing();
+  termios shells;
+  ASSERT_EQ(tcgetattr(job.terminal(), &shells), 0);
+  kill(job.pid(), SIGTERM);
+  kill(job.pid(), SIGCONT);
+  const int status = job.state();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  termios now;
+  EXPECT_TRUE(tcgetattr(job.terminal(), &now) == 0 && same(now, shells))
+      << "the shell's settings were overwritten";
+}
+
 // Signals that the program was started with ignored stay ignored during
 // the wait, as under nohup or a script that ignores Ctrl-C: given time to
 // act before the key (a loaded machine can only make the pause too short
@@ -771,6 +986,52 @@ TEST(Failedinsert, ASignalWithTheKeyEndsTheProgramEveryTime) {
         << "round " << round << ": " << status;
     EXPECT_TRUE(job.asfound()) << "round " << round;
   }
+}
+
+// Another process of the job that reads the terminal, as cat does in
+// cat | students, takes the key, at times after the wait has seen it come:
+// the wait then waits again rather than sleeping in a read with its
+// signals held off, so that SIGTERM still ends it, with the terminal as
+// found. So it does where it reads standard input, with no descriptor
+// left to open the terminal by. Whether the wait sees the key first is a
+// race, and the rounds give it many chances; the wait may also take the
+// key, before the other reader reads, and go on.
+TEST(Failedinsert, AKeyAnotherReaderTakesLeavesTheWaitOpenToSignals) {
+  const struct {
+    const char *input;  // its standard input, if not the terminal
+    bool full;          // no descriptor left to open the terminal by
+  } cases[] = {{"1\n", false}, {"", true}};
+  std::string leftout;
+  for (const auto &c : cases) {
+    if (c.full && nolimit() != nullptr) {
+      leftout = std::string("standard input read by the wait, ") + nolimit();
+      continue;
+    }
+    for (int round = 0; round < 20; ++round) {
+      Start start;
+      start.input = c.input;
+      start.reader = true;
+      Job job(start);
+      ASSERT_GT(job.pid(), 0);
+      if (c.full) {
+        ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+        ASSERT_TRUE(nodescriptorleft(job.pid())) << std::strerror(errno);
+        job.type("1\n");
+      }
+      ASSERT_TRUE(job.shows(" Failed!!!")) << "round " << round;
+      ASSERT_TRUE(job.echoes(false)) << "round " << round;
+      usleep(10000);  // for the other reader to begin its read
+      job.type("x");
+      usleep(10000);
+      kill(job.pid(), SIGTERM);
+      const int status = job.state();
+      ASSERT_TRUE(WIFSIGNALED(status) || WIFEXITED(status))
+          << (c.full ? "standard input" : "the terminal opened") << ", round " << round
+          << ": still asleep in a read";
+      EXPECT_TRUE(job.asfound()) << "round " << round;
+    }
+  }
+  if (!leftout.empty()) GTEST_SKIP() << "left out " << leftout;
 }
 
 // Standard input from a terminal that has ended stays ended: the end typed
@@ -821,6 +1082,21 @@ TEST(Failedinsert, ATerminalThatGoesAwayAfterAStopEndsTheWait) {
         << (whilestopped ? "gone while stopped" : "gone after going on")
         << ", still waiting: " << status;
   }
+}
+
+// An ending signal that comes while the wait is stopped acts when it goes
+// on, though the terminal has gone by then: the program dies of it, rather
+// than going on to write to no terminal (status 2).
+TEST(Failedinsert, ASignalWhileStoppedEndsTheProgramThoughTheTerminalHasGone) {
+  Job job;
+  ASSERT_TRUE(job.atwait());
+  kill(job.pid(), SIGTSTP);
+  ASSERT_TRUE(WIFSTOPPED(job.state()));
+  kill(job.pid(), SIGTERM);
+  job.hangup();
+  kill(job.pid(), SIGCONT);
+  const int status = job.state();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 // A wait stopped in the background, sent SIGTSTP while stopped and then

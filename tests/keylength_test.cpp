@@ -57,6 +57,10 @@ TEST(Keylength, AKeyIsWholeAtItsLastByte) {
       {"\x1b[1;5C", "x"},       // Ctrl-Right
       {"\x1b[15~", "x"},        // F5
       {"\x1b[<0;12;40M", "x"},  // a mouse report
+      {"\x1b[ @", "x"},         // intermediate bytes, 0x20 to 0x2F, before the final byte
+      {"\x1b[2 q", "x"},        // the cursor's shape: a parameter, then one
+      {"\x1b[1/!p", "x"},       // two, the highest and another
+      {"\x1b\x1b[ @", "x"},     // after Esc
       {"\x1bOP", "x"},          // F1
       {"\x1bOA", "x"},          // Up in application mode
       {"\x1b\x1b[A", "x"},      // Alt-Up
