@@ -437,6 +437,21 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
 
 // The terminal's descriptor may have any number: here, with every one below
 // 1024 taken, it is above what a descriptor set of the usual size holds.
+namespace {
+
+// Ends the wait with a key, then the run with choice 5: status 1, with the
+// terminal as found.
+void keythenexit(Job &job) {
+  job.type("x");
+  EXPECT_TRUE(job.echoes(true)) << "the key did not end the wait";
+  job.type("5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(job.asfound());
+}
+
+}  // namespace
+
 TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
   rlimit files{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
@@ -446,12 +461,7 @@ TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
   crowded.crowded = true;
   Job job(crowded);
   ASSERT_TRUE(job.atwait());
-  job.type("x");
-  EXPECT_TRUE(job.echoes(true)) << "the key did not end the wait";
-  job.type("5\n");
-  const int status = job.state();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_TRUE(job.asfound());
+  keythenexit(job);
 }
 
 namespace {
@@ -491,12 +501,7 @@ TEST(Failedinsert, WithNoDescriptorLeftTheWaitReadsStandardInput) {
   ASSERT_TRUE(job.shows("Pleas select a prosses : "));
   ASSERT_TRUE(nodescriptorleft(job.pid())) << std::strerror(errno);
   ASSERT_TRUE(job.atwait());
-  job.type("x");
-  EXPECT_TRUE(job.echoes(true)) << "the key did not end the wait";
-  job.type("5\n");
-  const int status = job.state();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_TRUE(job.asfound());
+  keythenexit(job);
 }
 
 // Whether this build's AddressSanitizer, rather than the program, handles
