@@ -26,6 +26,9 @@ constexpr std::size_t kFilled = std::size_t{1} << 18;
 // Fills the stack below its caller's frame with ones, where the frame of
 // the next function that the caller calls lies.
 [[gnu::noinline]] void fillstack() {
+  // Volatile, so that the writes stay; newer cppcheck takes the array for
+  // one that is never written.
+  // cppcheck-suppress constVariable
   volatile unsigned char ones[kFilled];
   std::fill(std::begin(ones), std::end(ones), 0xFF);
 }
