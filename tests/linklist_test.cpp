@@ -135,7 +135,7 @@ class linklistpeer {
     }
     Walk walk{list.first, std::vector<int>(static_cast<std::size_t>(list.levels) + 1)};
     Held held;
-    testing::AssertionResult fits = visit(list.root, list.levels, {true, true}, walk, held);
+    const testing::AssertionResult fits = visit(list.root, list.levels, {true, true}, walk, held);
     if (fits && held.count != ring)
       return testing::AssertionFailure()
              << "the index holds " << held.count << " records of the ring's " << ring;
@@ -160,7 +160,7 @@ class linklistpeer {
     constexpr double children = kBranchItems / 4.0;
     const auto leaf = static_cast<double>(sizeof(linklist::leaf));
     const auto branch = static_cast<double>(sizeof(linklist::branch));
-    return leaf / records + branch / (records * (children - 1));
+    return (leaf / records) + (branch / (records * (children - 1)));
   }
 
  private:
@@ -204,7 +204,7 @@ class linklistpeer {
     for (int i = 0; i < b.size; ++i) {
       Held under;
       const Ends inner{ends.first && i == 0, ends.last && i + 1 == b.size};
-      testing::AssertionResult fits = visit(b.item[i].down, level - 1, inner, walk, under);
+      const testing::AssertionResult fits = visit(b.item[i].down, level - 1, inner, walk, under);
       if (!fits) return fits;
       if (b.item[i].count != under.count || b.item[i].low != under.least)
         return testing::AssertionFailure()
@@ -518,7 +518,7 @@ TEST(Index, ARandomClassTakesNoMoreBytesThanItsShapeAllows) {
   for (std::size_t i = 0; i < kStudents; ++i) list.insert();
   const std::size_t taken = allocated - before;
   std::cout.rdbuf(shown);
-  EXPECT_EQ(taken, kStudents * sizeof(stud) + linklistpeer::indexbytes(list));
+  EXPECT_EQ(taken, (kStudents * sizeof(stud)) + linklistpeer::indexbytes(list));
   const double bound = static_cast<double>(sizeof(stud)) + linklistpeer::worstshare() + 1;
   EXPECT_LE(static_cast<double>(taken) / static_cast<double>(kStudents), bound);
   for (const std::int32_t no : numbers) list.del(no);

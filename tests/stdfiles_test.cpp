@@ -329,7 +329,7 @@ std::string readlate(int fd) {
 // or take part of a block. That pipe gets the whole output, or the run ends
 // with status 2 and what arrived is the start of it.
 TEST(Stdfiles, ListingsPastTheBufferArriveWholeToAFileOrAPipe) {
-  enum class Out { file, pipe, late };
+  enum class Out : unsigned char { file, pipe, late };
   const struct {
     const char *what;
     Out out;
