@@ -26,6 +26,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ class Job {
   explicit Job(const Start &start = {}) {
     int report[2];
     if (pty_.master < 0 || pipe(report) != 0) return;
+    // Taken before the program starts, which may set the terminal raw at
+    // once when its answers are already there.
+    tcgetattr(pty_.master, &found_);
     leader_ = fork();
     if (leader_ == 0) {
       close(pty_.master);  // the terminal's other side is the test's alone
@@ -84,7 +88,6 @@ class Job {
     report_ = report[0];
     if (read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
     fcntl(pty_.master, F_SETFL, O_NONBLOCK);
-    tcgetattr(pty_.master, &found_);
   }
   ~Job() {
     if (pid_ > 0) kill(pid_, SIGKILL);
@@ -435,8 +438,6 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 
-// The terminal's descriptor may have any number: here, with every one below
-// 1024 taken, it is above what a descriptor set of the usual size holds.
 namespace {
 
 // Ends the wait with a key, then the run with choice 5: status 1, with the
@@ -451,6 +452,9 @@ void keythenexit(Job &job) {
 }
 
 }  // namespace
+
+// The terminal's descriptor may have any number: here, with every one below
+// 1024 taken, it is above what a descriptor set of the usual size holds.
 
 TEST(Failedinsert, TheWaitWorksWithTheTerminalAboveDescriptor1023) {
   rlimit files{};
@@ -490,10 +494,22 @@ bool nodescriptorleft(pid_t pid) {
 #endif
 }
 
+// Whether pid's standard input is set non-blocking, as Linux's /proc says.
+bool nonblocking(pid_t pid) {
+  std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/0");
+  std::string field;
+  std::string flags;
+  while (info >> field >> flags) {
+    if (field == "flags:") return (std::stoi(flags, nullptr, 8) & O_NONBLOCK) != 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 // With no descriptor left to open the terminal by, the wait reads its key
-// from standard input, which is that terminal.
+// from standard input, which is that terminal, and leaves it blocking as
+// the shell that shares it set it.
 TEST(Failedinsert, WithNoDescriptorLeftTheWaitReadsStandardInput) {
   if (const char *why = nolimit()) GTEST_SKIP() << "left out " << why;
   Job job;
@@ -501,7 +517,13 @@ TEST(Failedinsert, WithNoDescriptorLeftTheWaitReadsStandardInput) {
   ASSERT_TRUE(job.shows("Pleas select a prosses : "));
   ASSERT_TRUE(nodescriptorleft(job.pid())) << std::strerror(errno);
   ASSERT_TRUE(job.atwait());
-  keythenexit(job);
+  job.type("x");
+  EXPECT_TRUE(job.echoes(true)) << "the key did not end the wait";
+  EXPECT_FALSE(nonblocking(job.pid())) << "standard input left non-blocking";
+  job.type("5\n");
+  const int status = job.state();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_TRUE(job.asfound());
 }
 
 // Whether this build's AddressSanitizer, rather than the program, handles

@@ -203,10 +203,12 @@ namespace {
 // An unlinked file that holds bytes, read from its start; -1 if it cannot
 // be made.
 int tempfile(const std::string &bytes) {
-  char path[] = "/tmp/stdfiles_test.XXXXXX";
-  const int fd = mkstemp(path);
+  const char *dir = std::getenv("TMPDIR");
+  std::string path =
+      std::string(dir != nullptr && *dir == '/' ? dir : "/tmp") + "/stdfiles_test.XXXXXX";
+  const int fd = mkstemp(path.data());
   if (fd < 0) return -1;
-  unlink(path);
+  unlink(path.c_str());
   if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
     close(fd);
     return -1;
