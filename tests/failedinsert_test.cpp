@@ -623,12 +623,7 @@ TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued)
   kill(job.pid(), SIGSTOP);
   EXPECT_TRUE(WIFSTOPPED(job.state()));
   kill(job.pid(), SIGCONT);
-  job.type("x");
-  EXPECT_TRUE(job.echoes(true));
-  job.type("5\n");
-  const int status = job.state();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_TRUE(job.asfound());
+  keythenexit(job);
 }
 
 // What the user sets at the shell while the program is stopped stands: the
