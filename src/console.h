@@ -4,7 +4,7 @@
 // The console the program talks to: everything that differs by platform,
 // with one file for each, console-posix.cpp and console-windows.cpp, of
 // which the build takes one. Nothing here calls back into the rest of the
-// program: the streams above (stdfiles) buffer the bytes and report what
+// program: the streams above (streams.cpp) buffer the bytes and report what
 // fails, and these move them, but for a Windows console, whose failures
 // are told here with the system's own message.
 

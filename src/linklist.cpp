@@ -10,7 +10,7 @@
 
 #include "answer.h"
 #include "console.h"
-#include "stdfiles.h"
+#include "streams.h"
 
 // The register: the ring first, then the index beside it.
 //

@@ -5,7 +5,7 @@
 
 #include "answer.h"
 #include "linklist.h"
-#include "stdfiles.h"
+#include "streams.h"
 
 namespace {
 

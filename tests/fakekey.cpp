@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "console.h"
-#include "stdfiles.h"
+#include "streams.h"
 
 int keypresses = 0;
 

@@ -23,7 +23,7 @@
 #include "console.h"
 #include "countednew.h"
 #include "encoding.h"
-#include "stdfiles.h"
+#include "streams.h"
 #include "winapi.h"
 
 namespace {

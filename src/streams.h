@@ -1,5 +1,5 @@
-#ifndef STUDENTS_STDFILES_H
-#define STUDENTS_STDFILES_H
+#ifndef STUDENTS_STREAMS_H
+#define STUDENTS_STREAMS_H
 
 #include <cstddef>
 #include <streambuf>

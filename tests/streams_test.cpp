@@ -6,7 +6,7 @@
 // arriving whole, at a non-blocking pipe read late too; and output held or
 // not as where it goes says, wherever the answers come from.
 
-#include "stdfiles.h"
+#include "streams.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ void nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); 
 // Every byte comes through once and in order, a 0xFF at the start of a read
 // among them, and waiting for the slow peer costs next to no processor
 // time: the retries wait in poll rather than spin.
-TEST(Stdfiles, NonBlockingDescriptorsAndShortWritesLoseAndRepeatNothing) {
+TEST(Streams, NonBlockingDescriptorsAndShortWritesLoseAndRepeatNothing) {
   int in[2];
   int out[2];
   ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, in), 0);
@@ -156,7 +156,7 @@ std::string joined(Body body, int &status) {
 
 // What is held for a pipe is written before a message on standard error,
 // not after it or never.
-TEST(Stdfiles, HeldOutputIsWrittenBeforeStandardError) {
+TEST(Streams, HeldOutputIsWrittenBeforeStandardError) {
   int status = 0;
   const std::string got = joined(
       [] {
@@ -170,7 +170,7 @@ TEST(Stdfiles, HeldOutputIsWrittenBeforeStandardError) {
 
 // A write that fails at the end of the run is told once, not tried again by
 // the flush before the message, and ends the run with status 2.
-TEST(Stdfiles, WriteThatFailsAtTheEndIsToldOnce) {
+TEST(Streams, WriteThatFailsAtTheEndIsToldOnce) {
   int err[2];
   int out[2];
   ASSERT_EQ(pipe(err), 0);
@@ -205,7 +205,7 @@ namespace {
 int tempfile(const std::string &bytes) {
   const char *dir = std::getenv("TMPDIR");
   std::string path =
-      std::string(dir != nullptr && *dir == '/' ? dir : "/tmp") + "/stdfiles_test.XXXXXX";
+      std::string(dir != nullptr && *dir == '/' ? dir : "/tmp") + "/streams_test.XXXXXX";
   const int fd = mkstemp(path.data());
   if (fd < 0) return -1;
   unlink(path.c_str());
@@ -236,7 +236,7 @@ bool exited(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(stat
 // The program to a pipe that keeps each write apart, fed a class and asked
 // for the listing: its output comes in blocks of many kilobytes, not a
 // prompt or a line at a time.
-TEST(Stdfiles, OutputToAPipeIsWrittenInLargeBlocks) {
+TEST(Streams, OutputToAPipeIsWrittenInLargeBlocks) {
   int out[2];
   // macOS has no local sockets that keep each write apart.
   if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, out) != 0) GTEST_SKIP() << std::strerror(errno);
@@ -330,7 +330,7 @@ std::string readlate(int fd) {
 // a non-blocking pipe read late and slowly, where writes find the pipe full
 // or take part of a block. That pipe gets the whole output, or the run ends
 // with status 2 and what arrived is the start of it.
-TEST(Stdfiles, ListingsPastTheBufferArriveWholeToAFileOrAPipe) {
+TEST(Streams, ListingsPastTheBufferArriveWholeToAFileOrAPipe) {
   enum class Out : unsigned char { file, pipe, late };
   const struct {
     const char *what;
@@ -413,7 +413,7 @@ void drainuntilended(int terminal, pid_t child) {
 // a terminal, it is held and written in blocks, and before each read:
 // the file gets every byte. The writes are counted in /proc/PID/io, which
 // Linux has.
-TEST(Stdfiles, OutputIsHeldForAFileNotATerminalWhereverTheAnswersComeFrom) {
+TEST(Streams, OutputIsHeldForAFileNotATerminalWhereverTheAnswersComeFrom) {
   if (writecalls(getpid()) < 0) GTEST_SKIP() << "no count of write calls in /proc/PID/io";
   const int students = 3000;
   const Session session = listed(students, 1);

@@ -1,4 +1,4 @@
-#include "stdfiles.h"
+#include "streams.h"
 
 #include <cerrno>
 #include <cstdio>
