@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "answer.h"
-#include "console.h"
 #include "streams.h"
 
 // The register: the ring first, then the index beside it.
@@ -42,8 +41,7 @@ void linklist::insert() {
   stud *rec = reserve();
   if (rec == nullptr) {
     std::cout << "\n Failed!!!";
-    flushoutput();
-    waitkey();
+    flushandwait();
     return;
   }
   if (!readanswers(*rec)) {

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The buffer that stdstreams has put on standard output, which flushoutput
+// drains, or null. While another buffer stands there (a test's), a flush
+// is that buffer's own.
+stdoutput *held = nullptr;
+
 // Says on standard error what could not be done and why, in one line, and
 // ends the run with status 2: for a failed write, without trying the
 // output again.
@@ -82,12 +87,16 @@ void stdoutput::drain() {
 
 void flushoutput() {
   std::streambuf *out = std::cout.rdbuf();
-  auto *held = dynamic_cast<stdoutput *>(out);
-  if (held != nullptr) {
+  if (held != nullptr && out == held) {
     held->drain();
   } else if (out != nullptr) {
     out->pubsync();
   }
+}
+
+void flushandwait() {
+  flushoutput();
+  waitkey();
 }
 
 void openstreams() {
@@ -97,11 +106,14 @@ void openstreams() {
   static const stdstreams streams(&input, &output);
 }
 
-stdstreams::stdstreams(std::streambuf *in, std::streambuf *out)
-    : oldin_(std::cin.rdbuf(in)), oldout_(std::cout.rdbuf(out)) {}
+stdstreams::stdstreams(std::streambuf *in, stdoutput *out)
+    : oldin_(std::cin.rdbuf(in)), oldout_(std::cout.rdbuf(out)) {
+  held = out;
+}
 
 stdstreams::~stdstreams() {
   flushoutput();
+  held = nullptr;
   std::cin.rdbuf(oldin_);
   std::cout.rdbuf(oldout_);
 }

@@ -67,16 +67,22 @@ class stdoutput : public std::streambuf {
 // keep their order in one file.
 void flushoutput();
 
+// Writes all that standard output holds, then waits for one key press at
+// the console (waitkey): the wait shows nothing of its own, so what was
+// written before it must be seen first.
+void flushandwait();
+
 // Puts the console in place for the run, and standard input and output on
 // the buffers above: called once, before any answer is read.
 void openstreams();
 
 // Puts in and out in place of standard input's and output's buffers for as
-// long as it lives. Made as a static after the library's streams, it is gone
-// before their cleanup, so the old buffers come back after a last flush.
+// long as it lives, out being the one that flushoutput drains. Made as a
+// static after the library's streams, it is gone before their cleanup, so
+// the old buffers come back after a last flush.
 class stdstreams {
  public:
-  stdstreams(std::streambuf *in, std::streambuf *out);
+  stdstreams(std::streambuf *in, stdoutput *out);
   ~stdstreams();
   stdstreams(const stdstreams &) = delete;
   stdstreams &operator=(const stdstreams &) = delete;

@@ -2,12 +2,13 @@
 
 #include <iostream>
 
-#include "console.h"
 #include "streams.h"
 
 int keypresses = 0;
 
-void waitkey() { ++keypresses; }
-
-// The register's tests have no buffer of their own on standard output.
-void flushoutput() { std::cout.flush(); }
+// The register's tests have no buffer of their own on standard output, and
+// no console to wait at.
+void flushandwait() {
+  std::cout.flush();
+  ++keypresses;
+}
