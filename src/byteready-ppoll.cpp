@@ -3,7 +3,7 @@
 
 #include <poll.h>
 
-#include "keywait.h"
+#include "readkey.h"
 
 int byteready(int fd, const timespec *left, const sigset_t *mask) {
   pollfd wanted{fd, POLLIN, 0};

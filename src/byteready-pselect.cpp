@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "keywait.h"
+#include "readkey.h"
 
 namespace {
 

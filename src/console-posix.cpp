@@ -1,5 +1,5 @@
 // The console on POSIX systems: standard input and output as plain files,
-// and the key press read from the controlling terminal (keywait-posix.cpp).
+// and the key press read from the controlling terminal (readkey-posix.cpp).
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "console.h"
-#include "keywait.h"
+#include "readkey.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ bool stdinconsole() { return false; }
 void waitkey() {
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (tty >= 0) {
-    keywait(tty, ahead);
+    readkey(tty, ahead);
     close(tty);
   } else if (stdinisterminal()) {
-    keywait(STDIN_FILENO, ahead);
+    readkey(STDIN_FILENO, ahead);
   }
 }
 

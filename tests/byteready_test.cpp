@@ -15,7 +15,7 @@
 #include <iterator>
 #include <string>
 
-#include "keywait.h"
+#include "readkey.h"
 #include "pty.h"
 
 namespace {

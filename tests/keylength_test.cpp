@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "keywait.h"
+#include "readkey.h"
 
 namespace {
 

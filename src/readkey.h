@@ -1,9 +1,9 @@
-#ifndef STUDENTS_KEYWAIT_H
-#define STUDENTS_KEYWAIT_H
+#ifndef STUDENTS_READKEY_H
+#define STUDENTS_READKEY_H
 
-// The wait for one key at a POSIX terminal, behind waitkey: the key's
+// One key read at a POSIX terminal, behind waitkey: the key's
 // grammar, the wait itself, and the wait for a byte that each system does
-// its own way (keywait-posix.cpp; byteready-ppoll.cpp or
+// its own way (readkey-posix.cpp; byteready-ppoll.cpp or
 // byteready-pselect.cpp, which the build chooses).
 
 #include <csignal>
@@ -27,7 +27,7 @@ std::size_t keylength(const unsigned char *key, std::size_t n);
 // ahead holds bytes read from the terminal and not yet used: the key
 // begins with them, and a byte read past the key goes back to their front,
 // for the terminal's next read.
-void keywait(int tty, std::string &ahead);
+void readkey(int tty, std::string &ahead);
 
 // Waits until fd has a byte to read, or until the time left is over if
 // given, with mask as the signal mask meanwhile: 1 when it has, 0 when the

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "encoding.h"
-#include "keywait.h"
+#include "readkey.h"
 
 namespace {
 
@@ -369,7 +369,7 @@ int takeahead(std::string &ahead, unsigned char &byte) {
 
 // Every path out goes through the end of terminal, then of gate: the
 // terminal as found, then the actions, then the mask.
-void keywait(int tty, std::string &ahead) {
+void readkey(int tty, std::string &ahead) {
   signalgate gate;
   rawterminal terminal(tty);
   unsigned char key[kLongestKey];
