@@ -48,15 +48,15 @@ std::uint32_t bits(float f) {
 // Reads each case's input as one number and checks what it gives.
 template <typename Cases>
 void expectreads(const Cases &cases) {
-  Console console;
+  StringStreams io;
   for (const auto &c : cases) {
-    console.type(c.input);
+    io.type(c.input);
     decltype(c.value) value = 0;
     EXPECT_EQ(readnumber(value), c.got) << c.input;
     if (c.got == answer::ok) {
       EXPECT_EQ(bits(value), bits(c.value)) << c.input << " gave " << value;
     }
-    EXPECT_EQ(console.unread(), c.rest) << c.input;
+    EXPECT_EQ(io.unread(), c.rest) << c.input;
   }
 }
 
@@ -167,8 +167,8 @@ TEST(Readnumber, AveragesHalfwayBetweenTwoFloatsRoundToTheEvenOne) {
 }
 
 TEST(Readnumber, ANumberThatTheEndOfInputCutsShortIsTakenAndTheNextReadMeetsTheEnd) {
-  Console console;
-  console.type("2.5");
+  StringStreams io;
+  io.type("2.5");
   float average = 0;
   EXPECT_EQ(readnumber(average), answer::ok);
   EXPECT_EQ(average, 2.5F);
@@ -224,15 +224,15 @@ TEST(Readnumber, AnItemOfMegabytesOfDigitsIsRefusedInFixedMemory) {
 }
 
 TEST(Ask, ShowsThePromptAgainAfterEachBadItem) {
-  Console console;
-  console.type("x 1e39 2.5 rest");
+  StringStreams io;
+  io.type("x 1e39 2.5 rest");
   float average = 0;
   EXPECT_TRUE(ask(" ave :", average));
   EXPECT_EQ(average, 2.5F);
-  EXPECT_EQ(console.output(), " ave : ave : ave :");
-  console.type("x");
+  EXPECT_EQ(io.output(), " ave : ave : ave :");
+  io.type("x");
   EXPECT_FALSE(ask(" ave :", average));
-  EXPECT_EQ(console.output(), " ave : ave :");
+  EXPECT_EQ(io.output(), " ave : ave :");
 }
 
 // A name keeps its whole characters that end within 19 bytes. A lead byte
@@ -264,16 +264,16 @@ TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
       {a17 + "\xF0\x9F" + "x", a17 + "\xF0\x9F", ""},
       {"\xC0\xAF\xF5\xFF", "\xC0\xAF\xF5\xFF", ""},
   };
-  Console console;
+  StringStreams io;
   for (const auto &c : cases) {
-    console.type(c.input);
+    io.type(c.input);
     char name[namesize];
     std::memset(name, 'z', sizeof name);
     ASSERT_TRUE(readname(name)) << c.input;
     EXPECT_EQ(std::string(name), c.name) << c.input;
-    EXPECT_EQ(console.unread(), c.rest) << c.input;
+    EXPECT_EQ(io.unread(), c.rest) << c.input;
   }
-  console.type(" \n");
+  io.type(" \n");
   char name[namesize];
   EXPECT_FALSE(readname(name));
 }
@@ -281,8 +281,8 @@ TEST(Readname, KeepsTheWholeCharactersThatFitNineteenBytes) {
 namespace {
 
 // Reads one name from input and returns it.
-std::string nameof(Console &console, const std::string &input) {
-  console.type(input);
+std::string nameof(StringStreams &io, const std::string &input) {
+  io.type(input);
   char name[namesize];
   std::memset(name, 'z', sizeof name);
   if (!readname(name)) return "(none)";
@@ -304,7 +304,7 @@ TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
                {0xE0, 2, '\xA0'}, {0xED, 2, '\x80'}, {0xEF, 2, '\x80'},
                {0xF0, 3, '\x90'}, {0xF4, 3, '\x80'}, {0xF5, 0, '\x80'}};
   const std::size_t kept = namesize - 1;
-  Console console;
+  StringStreams io;
   for (const auto &l : leads) {
     const std::size_t length = l.announced + 1;
     // missing == 0 is the whole character; otherwise continuation byte
@@ -320,7 +320,7 @@ TEST(Readname, CutsAtWholeCharactersForEachLeadByteAtTheLimit) {
         const std::string input = prefix + sequence + "zz";
         std::string expected = input.substr(0, kept);
         if (missing == 0 && length > 1) expected = end <= kept ? expected : prefix;
-        EXPECT_EQ(nameof(console, input), expected)
+        EXPECT_EQ(nameof(io, input), expected)
             << "lead " << std::hex << int{l.lead} << std::dec << ", missing " << missing
             << ", ending at byte " << end;
       }
@@ -351,8 +351,8 @@ TEST(Readname, CountsEachByteOfAnIllFormedSequenceOnItsOwnAtTheLimit) {
       {a15 + "\xF4\x8F\xBF\xBF", a15 + "\xF4\x8F\xBF\xBF"},  // U+10FFFF
       {a17 + "\xF4\x8F\xBF\xBF", a17},                       // the same, two bytes too long
   };
-  Console console;
+  StringStreams io;
   for (const auto &c : cases) {
-    EXPECT_EQ(nameof(console, c.input + " x"), c.name) << testing::PrintToString(c.input);
+    EXPECT_EQ(nameof(io, c.input + " x"), c.name) << testing::PrintToString(c.input);
   }
 }

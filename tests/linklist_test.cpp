@@ -50,10 +50,10 @@ std::string listing(const std::vector<Student> &students) {
 // at the end of a test: the register itself never does.
 class Register {
  public:
-  explicit Register(Console &console) : console_(console) {}
+  explicit Register(StringStreams &io) : io_(io) {}
   ~Register() {
     for (const std::int32_t n : numbers_) list.del(n);
-    console_.output();
+    io_.output();
   }
   Register(const Register &) = delete;
   Register &operator=(const Register &) = delete;
@@ -61,10 +61,10 @@ class Register {
   // Inserts s, answering its prompts; fails when they are not the three
   // prompts of an insertion, for the caller to assert.
   testing::AssertionResult insert(const Student &s) {
-    console_.type(s.name + " " + std::to_string(s.number) + " 0\n");
+    io_.type(s.name + " " + std::to_string(s.number) + " 0\n");
     list.insert();
     numbers_.push_back(s.number);
-    const std::string shown = console_.output();
+    const std::string shown = io_.output();
     if (shown == kPrompts) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "inserting " << s.name << " showed \"" << shown << "\"";
   }
@@ -77,28 +77,28 @@ class Register {
   }
   std::string display() {
     list.display();
-    return console_.output();
+    return io_.output();
   }
 
   linklist list;
 
  private:
-  Console &console_;
+  StringStreams &io_;
   std::vector<std::int32_t> numbers_;
 };
 
 }  // namespace
 
 TEST(Insert, FailedAllocationWaitsForAKeyAndLeavesListAndInputAlone) {
-  Console console;
-  Register students(console);
+  StringStreams io;
+  Register students(io);
   ASSERT_TRUE(students.insert({"Ann", 5}));
   const int before = keypresses;
-  console.type("Ben 7 3\n");
+  io.type("Ben 7 3\n");
   nothrowleft = 0;
   students.list.insert();
   nothrowleft = -1;
-  EXPECT_EQ(console.output(), "\n Failed!!!");
+  EXPECT_EQ(io.output(), "\n Failed!!!");
   EXPECT_EQ(keypresses, before + 1);
   std::string next;
   std::cin >> next;
@@ -242,8 +242,8 @@ class linklistpeer {
 // seradd's result, and the records on either side of the place it found: temp
 // on the record the search stopped at, prev on the one before it.
 TEST(Seradd, FindsThePlaceAndTheRecordsAroundIt) {
-  Console console;
-  Register students(console);
+  StringStreams io;
+  Register students(io);
   EXPECT_EQ(students.list.seradd(10), -2);
   EXPECT_EQ(linklistpeer::temp(students.list), "none");
   for (const Student &s : {Student{"A", 10}, Student{"B", 20}, Student{"C", 30}})
@@ -273,8 +273,8 @@ TEST(Seradd, FindsThePlaceAndTheRecordsAroundIt) {
 }
 
 TEST(Insert, ManyRandomInsertionsListSortedNewestFirstAmongEquals) {
-  Console console;
-  Register students(console);
+  StringStreams io;
+  Register students(io);
   std::mt19937 random(7);
   std::uniform_int_distribution<std::int32_t> number(-200, 200);
   std::vector<Student> inserted;
@@ -293,8 +293,8 @@ TEST(Insert, ManyRandomInsertionsListSortedNewestFirstAmongEquals) {
 // quarter of the numbers are the largest present or just above it, which
 // both operations answer without a walk.
 TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
-  Console console;
-  Register students(console);
+  StringStreams io;
+  Register students(io);
   std::vector<Student> model;
   std::mt19937 random(11);
   std::uniform_int_distribution<std::int32_t> number(0, 30);
@@ -310,8 +310,7 @@ TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
       const bool found = at != model.end() && at->number == s.number;
       if (found) model.erase(at);
       students.del(s.number);
-      EXPECT_EQ(console.output(),
-                found || model.empty() ? "" : "\n The number student is not here!");
+      EXPECT_EQ(io.output(), found || model.empty() ? "" : "\n The number student is not here!");
     }
     ASSERT_EQ(students.display(), model.empty() ? " Do not find any student!" : listing(model))
         << "after operation " << i;
@@ -319,11 +318,11 @@ TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
 }
 
 TEST(Insert, AnyLengthOfNameKeepsNineteenBytesAndDropsTheRest) {
-  Console console;
-  Register students(console);
-  console.type(std::string(1 << 20, 'x') + " 4 2\n");
+  StringStreams io;
+  Register students(io);
+  io.type(std::string(1 << 20, 'x') + " 4 2\n");
   students.list.insert();
-  EXPECT_EQ(console.output(), kPrompts);
+  EXPECT_EQ(io.output(), kPrompts);
   EXPECT_EQ(students.display(), std::string(namesize - 1, 'x') + " / 4 // 2\n");
   students.del(4);
 }
@@ -393,8 +392,8 @@ TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
   std::mt19937 random(17);
   for (const std::string shape : {"random", "ascending", "descending", "equal"}) {
     SCOPED_TRACE(shape);
-    Console console;
-    Register students(console);
+    StringStreams io;
+    Register students(io);
     Model model;
     const std::vector<std::int32_t> numbers = sequence(shape, length);
     std::size_t peak = 0;  // the most students the register held
@@ -425,8 +424,7 @@ TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
         check(no);
         const bool found = model.del(no);
         students.del(no);
-        ASSERT_EQ(console.output(),
-                  found || model.empty() ? "" : "\n The number student is not here!")
+        ASSERT_EQ(io.output(), found || model.empty() ? "" : "\n The number student is not here!")
             << "deleting " << no;
       }
       if (step % 4096 == 0 || model.size() < 3) {
@@ -455,7 +453,7 @@ TEST(Index, KeepsItsShapeThroughEverySplitAndJoin) {
   std::mt19937 random(29);
   for (const auto &c : cases) {
     SCOPED_TRACE(c.numbers);
-    Console console;
+    StringStreams io;
     linklist list;
     std::vector<std::int32_t> present;  // the numbers in the register, in order
     const std::vector<std::int32_t> numbers = sequence(c.numbers, 4000);
@@ -464,7 +462,7 @@ TEST(Index, KeepsItsShapeThroughEverySplitAndJoin) {
     for (int step = 1; next < numbers.size() || !present.empty(); ++step) {
       if (next < numbers.size() && (present.empty() || random() % 4 != 0)) {
         const std::int32_t no = numbers[next++];
-        console.type("s " + std::to_string(no) + " 0\n");
+        io.type("s " + std::to_string(no) + " 0\n");
         list.insert();
         present.insert(std::upper_bound(present.begin(), present.end(), no), no);
       } else {
@@ -509,8 +507,8 @@ TEST(Index, ARandomClassTakesNoMoreBytesThanItsShapeAllows) {
     no = static_cast<std::int32_t>(random());
     typed += "s " + std::to_string(no) + " 1\n";
   }
-  Console console;
-  console.type(typed);
+  StringStreams io;
+  io.type(typed);
   Discard discard;
   std::streambuf *shown = std::cout.rdbuf(&discard);
   linklist list;
@@ -522,7 +520,7 @@ TEST(Index, ARandomClassTakesNoMoreBytesThanItsShapeAllows) {
   const double bound = static_cast<double>(sizeof(stud)) + linklistpeer::worstshare() + 1;
   EXPECT_LE(static_cast<double>(taken) / static_cast<double>(kStudents), bound);
   for (const std::int32_t no : numbers) list.del(no);
-  EXPECT_EQ(console.output(), "");
+  EXPECT_EQ(io.output(), "");
 }
 
 // A class entered in order leaves nodes with one child at the end of the
@@ -546,8 +544,8 @@ TEST(Del, EmptyingTheEndOfTheRegisterKeepsItInOrder) {
   };
   for (const endcase &c : cases) {
     SCOPED_TRACE(c.what);
-    Console console;
-    Register students(console);
+    StringStreams io;
+    Register students(io);
     Model model;
     for (int i = 0; i < c.ascending; ++i) {
       const Student s{"s" + std::to_string(i), i};
@@ -574,8 +572,8 @@ TEST(Del, EmptyingTheEndOfTheRegisterKeepsItInOrder) {
 // given back, nothing is read, and the next attempt takes the student. Some
 // insertions take the spares of several levels of the index.
 TEST(Insert, AFailureOfAnyAllocationLeavesTheRegisterAsItWas) {
-  Console console;
-  Register students(console);
+  StringStreams io;
+  Register students(io);
   Model model;
   std::mt19937 random(19);
   int most = 0;  // the most allocations one insertion took
@@ -583,13 +581,13 @@ TEST(Insert, AFailureOfAnyAllocationLeavesTheRegisterAsItWas) {
     const Student s{"s" + std::to_string(i), static_cast<std::int32_t>(random() % 100000)};
     const std::string typed = s.name + " " + std::to_string(s.number) + " 0\n";
     for (int allow = 0;; ++allow) {
-      console.type(typed);
+      io.type(typed);
       const int presses = keypresses;
       nothrowcalls = 0;
       nothrowleft = allow;
       students.list.insert();
       nothrowleft = -1;
-      const std::string shown = console.output();
+      const std::string shown = io.output();
       // Failures gave back what they took, so the attempt that succeeds
       // asks for as many allocations as the one that failed before it.
       if (shown == kPrompts) {
@@ -598,7 +596,7 @@ TEST(Insert, AFailureOfAnyAllocationLeavesTheRegisterAsItWas) {
       }
       ASSERT_EQ(shown, "\n Failed!!!") << "student " << i << ", allocation " << allow;
       ASSERT_EQ(keypresses, presses + 1);
-      ASSERT_EQ(console.unread(), typed);
+      ASSERT_EQ(io.unread(), typed);
       ASSERT_EQ(students.display(), model.display()) << "student " << i << ", allocation " << allow;
     }
     most = std::max(most, nothrowcalls);

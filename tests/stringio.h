@@ -6,15 +6,15 @@
 #include <string>
 
 // Standard input and output on strings for as long as it lives.
-class Console {
+class StringStreams {
  public:
-  Console() : oldin_(std::cin.rdbuf(in_.rdbuf())), oldout_(std::cout.rdbuf(out_.rdbuf())) {}
-  ~Console() {
+  StringStreams() : oldin_(std::cin.rdbuf(in_.rdbuf())), oldout_(std::cout.rdbuf(out_.rdbuf())) {}
+  ~StringStreams() {
     std::cin.rdbuf(oldin_);
     std::cout.rdbuf(oldout_);
   }
-  Console(const Console &) = delete;
-  Console &operator=(const Console &) = delete;
+  StringStreams(const StringStreams &) = delete;
+  StringStreams &operator=(const StringStreams &) = delete;
 
   void type(const std::string &text) {
     in_.str(text);
