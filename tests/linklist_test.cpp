@@ -3,9 +3,9 @@
 // places, random insertions and deletions against a sorted vector, a long
 // name; then a model, a plain ordered list, against which seradd's results
 // and cursors are checked through random, ascending, descending and
-// many-equal numbers; the index's shape through the same, and the bytes a
-// class of 200,000 takes; the end of the register emptied; and every
-// allocation of an insertion made to fail in turn.
+// many-equal numbers; the bytes a class of 200,000 takes, its records and
+// its index; the end of the register emptied, with the index's shape; and
+// every allocation of an insertion made to fail in turn.
 
 #include "linklist.h"
 
@@ -26,6 +26,8 @@
 
 #include "countednew.h"
 #include "fakekey.h"
+#include "ringindexpeer.h"
+#include "sequence.h"
 #include "stringio.h"
 
 namespace {
@@ -107,137 +109,36 @@ TEST(Insert, FailedAllocationWaitsForAKeyAndLeavesListAndInputAlone) {
 }
 
 // Looks at the register's cursors, naming the record each stands on, and
-// at its index.
+// at its ring and its index.
 class linklistpeer {
  public:
   static std::string temp(const linklist &list) { return name(list.temp); }
   static std::string prev(const linklist &list) { return name(list.prev); }
-  static int levels(const linklist &list) { return list.levels; }
-
-  // The index's shape: the ring in order of number, and the leaves holding
-  // its records in its order, each once; each branch's count and least
-  // number for a child those of what lies under it; every node at least a
-  // quarter full, but for the top (a leaf with one record, a branch with
-  // two children at least) and those at either end of their level, which a
-  // class entered in order leaves with one item. The nodes carry no level,
-  // so each is read at the depth that levels gives: a leaf at another depth
-  // than the others shows as wrong counts.
-  static testing::AssertionResult shape(const linklist &list) {
-    if (list.first == nullptr && list.root == nullptr && list.levels == 0)
-      return testing::AssertionSuccess();
-    if (list.first == nullptr || list.root == nullptr)
-      return testing::AssertionFailure() << "an index and a ring that are not both empty";
-    int ring = 1;
-    for (const stud *rec = list.first; rec->next != list.first; rec = rec->next, ++ring) {
-      if (rec->next->numstud < rec->numstud)
-        return testing::AssertionFailure()
-               << "the ring has " << rec->next->numstud << " after " << rec->numstud;
-    }
-    Walk walk{list.first, std::vector<int>(static_cast<std::size_t>(list.levels) + 1)};
-    Held held;
-    const testing::AssertionResult fits = visit(list.root, list.levels, {true, true}, walk, held);
-    if (fits && held.count != ring)
-      return testing::AssertionFailure()
-             << "the index holds " << held.count << " records of the ring's " << ring;
-    return fits;
-  }
-
-  // The bytes of the index's nodes, in the tree and kept as spares.
-  static std::size_t indexbytes(const linklist &list) {
-    std::size_t bytes = static_cast<std::size_t>(list.spares) * sizeof(linklist::branch);
-    if (list.spareleaf != nullptr) bytes += sizeof(linklist::leaf);
-    if (list.root != nullptr) bytes += treebytes(list.root, list.levels);
-    return bytes;
-  }
-
-  // The most bytes of the index that one record carries when every node is
-  // as empty as the shape allows: a leaf a quarter full holds 16 records
-  // and a branch 8 children, so a record carries 1/16 of a leaf, 1/(16 * 8)
-  // of the branch above it, 1/(16 * 8 * 8) of the next, and so on: under
-  // 1/(16 * 7) of a branch in all.
-  static double worstshare() {
-    constexpr double records = kLeafItems / 4.0;
-    constexpr double children = kBranchItems / 4.0;
-    const auto leaf = static_cast<double>(sizeof(linklist::leaf));
-    const auto branch = static_cast<double>(sizeof(linklist::branch));
-    return (leaf / records) + (branch / (records * (children - 1)));
+  static const ringindex &index(const linklist &list) { return list.index; }
+  // The ring's records from first, in its order.
+  static std::vector<const stud *> ring(const linklist &list) {
+    std::vector<const stud *> records;
+    if (list.first == nullptr) return records;
+    const stud *rec = list.first;
+    do {
+      records.push_back(rec);
+      rec = rec->next;
+    } while (rec != list.first);
+    return records;
   }
 
  private:
-  static constexpr int kLeafItems = std::extent_v<decltype(linklist::leaf::item)>;
-  static constexpr int kBranchItems = std::extent_v<decltype(linklist::branch::item)>;
-
-  // Where the walk through the leaves has come to.
-  struct Walk {
-    const stud *next;       // the record that the next leaf item must be
-    std::vector<int> seen;  // the nodes met so far on each level, to name one
-  };
-  // What a subtree holds.
-  struct Held {
-    int count = 0;           // records
-    std::int32_t least = 0;  // the least number among them
-  };
-  // Whether a node is the first or the last of its level.
-  struct Ends {
-    bool first;
-    bool last;
-  };
-
   static std::string name(const stud *rec) { return rec == nullptr ? "none" : rec->name; }
-
-  // Checks the subtree at, level levels above the leaves, and what it holds.
-  // NOLINTNEXTLINE(misc-no-recursion)
-  static testing::AssertionResult visit(const linklist::node *at, int level, Ends ends, Walk &walk,
-                                        Held &held) {
-    const int number = walk.seen[static_cast<std::size_t>(level)]++;
-    const bool top = static_cast<std::size_t>(level) + 1 == walk.seen.size();
-    const int most = level == 0 ? kLeafItems : kBranchItems;
-    int least = most / 4;
-    if (ends.first || ends.last) least = 1;
-    if (top) least = level == 0 ? 1 : 2;
-    if (at->size < least || at->size > most)
-      return testing::AssertionFailure() << "node " << number << " of level " << level << " holds "
-                                         << at->size << " items, not " << least << " to " << most;
-    if (level == 0) return visitleaf(static_cast<const linklist::leaf &>(*at), walk, held);
-    const auto &b = static_cast<const linklist::branch &>(*at);
-    held = Held{};
-    for (int i = 0; i < b.size; ++i) {
-      Held under;
-      const Ends inner{ends.first && i == 0, ends.last && i + 1 == b.size};
-      const testing::AssertionResult fits = visit(b.item[i].down, level - 1, inner, walk, under);
-      if (!fits) return fits;
-      if (b.item[i].count != under.count || b.item[i].low != under.least)
-        return testing::AssertionFailure()
-               << "node " << number << " of level " << level << " says " << b.item[i].count
-               << " records from " << b.item[i].low << " for child " << i << ", which holds "
-               << under.count << " from " << under.least;
-      if (i == 0) held.least = under.least;
-      held.count += under.count;
-    }
-    return testing::AssertionSuccess();
-  }
-
-  static testing::AssertionResult visitleaf(const linklist::leaf &l, Walk &walk, Held &held) {
-    for (int i = 0; i < l.size; ++i) {
-      if (l.item[i] != walk.next)
-        return testing::AssertionFailure()
-               << "leaf " << walk.seen[0] - 1 << " holds \"" << name(l.item[i])
-               << "\" where the ring has \"" << name(walk.next) << "\"";
-      walk.next = walk.next->next;
-    }
-    held = Held{l.size, l.item[0]->numstud};
-    return testing::AssertionSuccess();
-  }
-
-  // NOLINTNEXTLINE(misc-no-recursion)
-  static std::size_t treebytes(const linklist::node *at, int level) {
-    if (level == 0) return sizeof(linklist::leaf);
-    const auto &b = static_cast<const linklist::branch &>(*at);
-    std::size_t bytes = sizeof(linklist::branch);
-    for (int i = 0; i < b.size; ++i) bytes += treebytes(b.item[i].down, level - 1);
-    return bytes;
-  }
 };
+
+namespace {
+
+// The index's shape, holding the ring's records in the ring's order.
+testing::AssertionResult indexed(const linklist &list) {
+  return ringindexpeer::shape(linklistpeer::index(list), linklistpeer::ring(list));
+}
+
+}  // namespace
 
 // seradd's result, and the records on either side of the place it found: temp
 // on the record the search stopped at, prev on the one before it.
@@ -328,19 +229,6 @@ TEST(Insert, AnyLengthOfNameKeepsNineteenBytesAndDropsTheRest) {
 }
 
 namespace {
-
-// Numbers for the model test, each sequence a shape that the index meets.
-std::vector<std::int32_t> sequence(const std::string &shape, int n) {
-  std::mt19937 random(13);
-  std::vector<std::int32_t> numbers(n);
-  for (int i = 0; i < n; ++i) {
-    if (shape == "random") numbers[i] = static_cast<std::int32_t>(random());
-    if (shape == "ascending") numbers[i] = i;
-    if (shape == "descending") numbers[i] = -i;
-    if (shape == "equal") numbers[i] = static_cast<std::int32_t>(random() % 4);
-  }
-  return numbers;
-}
 
 // The register as a plain ordered list of students.
 class Model {
@@ -435,50 +323,6 @@ TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
   }
 }
 
-// The index's shape after every insertion and deletion, and so around each
-// split and join: each kind of sequence that the index meets, with one
-// deletion for every three insertions anywhere, takes it past two levels
-// of branches; the students left then go from the front, the back or
-// anywhere, down to none.
-TEST(Index, KeepsItsShapeThroughEverySplitAndJoin) {
-  const struct {
-    const char *numbers;    // the sequence inserted, as sequence() makes it
-    std::string_view rest;  // where the students left go from: "front", "back" or "anywhere"
-  } cases[] = {
-      {"random", "anywhere"},
-      {"ascending", "front"},
-      {"descending", "back"},
-      {"equal", "anywhere"},
-  };
-  std::mt19937 random(29);
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.numbers);
-    StringStreams io;
-    linklist list;
-    std::vector<std::int32_t> present;  // the numbers in the register, in order
-    const std::vector<std::int32_t> numbers = sequence(c.numbers, 4000);
-    std::size_t next = 0;
-    int tallest = 0;  // the most levels of branches the index had
-    for (int step = 1; next < numbers.size() || !present.empty(); ++step) {
-      if (next < numbers.size() && (present.empty() || random() % 4 != 0)) {
-        const std::int32_t no = numbers[next++];
-        io.type("s " + std::to_string(no) + " 0\n");
-        list.insert();
-        present.insert(std::upper_bound(present.begin(), present.end(), no), no);
-      } else {
-        std::size_t at = random() % present.size();
-        if (next == numbers.size() && c.rest == "front") at = 0;
-        if (next == numbers.size() && c.rest == "back") at = present.size() - 1;
-        list.del(present[at]);
-        present.erase(present.begin() + static_cast<std::ptrdiff_t>(at));
-      }
-      tallest = std::max(tallest, linklistpeer::levels(list));
-      ASSERT_TRUE(linklistpeer::shape(list)) << "after step " << step;
-    }
-    EXPECT_GE(tallest, 2);
-  }
-}
-
 namespace {
 
 // Output that goes nowhere and takes no memory.
@@ -516,8 +360,9 @@ TEST(Index, ARandomClassTakesNoMoreBytesThanItsShapeAllows) {
   for (std::size_t i = 0; i < kStudents; ++i) list.insert();
   const std::size_t taken = allocated - before;
   std::cout.rdbuf(shown);
-  EXPECT_EQ(taken, (kStudents * sizeof(stud)) + linklistpeer::indexbytes(list));
-  const double bound = static_cast<double>(sizeof(stud)) + linklistpeer::worstshare() + 1;
+  EXPECT_EQ(taken,
+            (kStudents * sizeof(stud)) + ringindexpeer::indexbytes(linklistpeer::index(list)));
+  const double bound = static_cast<double>(sizeof(stud)) + ringindexpeer::worstshare() + 1;
   EXPECT_LE(static_cast<double>(taken) / static_cast<double>(kStudents), bound);
   for (const std::int32_t no : numbers) list.del(no);
   EXPECT_EQ(io.output(), "");
@@ -562,7 +407,7 @@ TEST(Del, EmptyingTheEndOfTheRegisterKeepsItInOrder) {
         ASSERT_TRUE(students.insert(s));
       }
       ASSERT_EQ(students.display(), model.display()) << "after " << change;
-      ASSERT_TRUE(linklistpeer::shape(students.list)) << "after " << change;
+      ASSERT_TRUE(indexed(students.list)) << "after " << change;
     }
   }
 }
