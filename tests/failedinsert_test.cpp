@@ -124,6 +124,25 @@ class Job {
     ASSERT_EQ(write(pty_.master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
+  // Waits until the job shows the menu's prompt.
+  testing::AssertionResult atmenu() {
+    if (pid_ <= 0) return testing::AssertionFailure() << "the job did not start";
+    if (!shows("Pleas select a prosses : ")) return testing::AssertionFailure() << "no menu";
+    return testing::AssertionSuccess();
+  }
+
+  // Brings the program to the wait, as atwait does, then sends it sig,
+  // which must stop it.
+  testing::AssertionResult stoppedatwait(int sig) {
+    testing::AssertionResult waiting = atwait();
+    if (!waiting) return waiting;
+    kill(pid_, sig);
+    const int status = state();
+    if (!WIFSTOPPED(status))
+      return testing::AssertionFailure() << strsignal(sig) << " did not stop the wait: " << status;
+    return testing::AssertionSuccess();
+  }
+
   // Chooses an insertion, which fails, and waits until the program waits
   // for a key: " Failed!!!" shown, the terminal without echo.
   testing::AssertionResult atwait() {
@@ -343,8 +362,7 @@ volatile std::sig_atomic_t Job::fgasked = 0;
 // the line stay for the menu, and the terminal is left as it was found.
 TEST(Failedinsert, ShowsFailedThenAnyKeyEndsTheWaitAndTypedAnswersStay) {
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(job.atmenu());
   job.type("1 3\n");
   ASSERT_TRUE(job.shows(" Failed!!!")) << "nothing shown before the wait";
   ASSERT_TRUE(job.echoes(false));
@@ -421,8 +439,7 @@ TEST(Failedinsert, EveryFailureWaitsEvenWithFewDescriptors) {
   Start few;
   few.files = 6;
   Job job(few);
-  ASSERT_GT(job.pid(), 0);
-  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(job.atmenu());
   job.type("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 5\n");
   for (int failure = 1; failure <= 16; ++failure) {
     ASSERT_TRUE(job.shows(" Failed!!!", failure));
@@ -513,8 +530,7 @@ bool nonblocking(pid_t pid) {
 TEST(Failedinsert, WithNoDescriptorLeftTheWaitReadsStandardInput) {
   if (const char *why = nolimit()) GTEST_SKIP() << "left out " << why;
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(job.atmenu());
   ASSERT_TRUE(nodescriptorleft(job.pid())) << std::strerror(errno);
   ASSERT_TRUE(job.atwait());
   job.type("x");
@@ -630,9 +646,7 @@ TEST(Failedinsert, AStoppedWaitGivesBackTheTerminalAndTakesItAgainWhenContinued)
 // wait gives back the settings it finds on going on.
 TEST(Failedinsert, SettingsChangedWhileStoppedStand) {
   Job job;
-  ASSERT_TRUE(job.atwait());
-  kill(job.pid(), SIGTSTP);
-  ASSERT_TRUE(WIFSTOPPED(job.state()));
+  ASSERT_TRUE(job.stoppedatwait(SIGTSTP));
   job.unset(ICRNL);
   job.foreground();
   ASSERT_TRUE(job.echoes(false)) << "not raw again after fg";
@@ -817,8 +831,7 @@ TEST(Failedinsert, AKeyWhoseRestCameWhileTheWaitWasStoppedIsWhole) {
 // discarding what is pending, so the 3 typed later is the choice.
 TEST(Failedinsert, AKeyTypedBeforeTheWaitEndsIt) {
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(job.atmenu());
   job.type("1\nx");
   ASSERT_TRUE(job.shows(" Failed!!!"));
   ASSERT_TRUE(job.shows("Pleas select a prosses : ", 2)) << "the pending x did not end the wait";
@@ -831,8 +844,7 @@ TEST(Failedinsert, AKeyTypedBeforeTheWaitEndsIt) {
 // other read, so that the 3 after it is the choice.
 TEST(Failedinsert, TheBytePastAKeyEndsTheNextWait) {
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(job.atmenu());
   job.type("1 1\n");
   ASSERT_TRUE(job.shows(" Failed!!!"));
   ASSERT_TRUE(job.echoes(false));
@@ -866,8 +878,7 @@ TEST(Failedinsert, TheBytePastAKeyJoinsNoAnswerAtAnotherTerminal) {
   Start start;
   start.otherterminal = other.name.c_str();
   Job job(start);
-  ASSERT_GT(job.pid(), 0);
-  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(job.atmenu());
   ASSERT_EQ(write(other.master, "1\n", 2), 2);
   ASSERT_TRUE(job.shows(" Failed!!!"));
   ASSERT_TRUE(job.echoes(false));
@@ -958,9 +969,7 @@ TEST(Failedinsert, AnEndInTheBackgroundLeavesTheShellsSettings) {
   Start start;
   start.takesback = true;
   Job job(start);
-  ASSERT_TRUE(job.atwait());
-  kill(job.pid(), SIGSTOP);
-  ASSERT_TRUE(WIFSTOPPED(job.state()));
+  ASSERT_TRUE(job.stoppedatwait(SIGSTOP));
   job.editing();
   termios shells;
   ASSERT_EQ(tcgetattr(job.terminal(), &shells), 0);
@@ -1060,8 +1069,7 @@ TEST(Failedinsert, AKeyAnotherReaderTakesLeavesTheWaitOpenToSignals) {
 // after a choice ends the run at the next read, as at any end of input.
 TEST(Failedinsert, AnEndTypedAtTheTerminalIsKept) {
   Job job;
-  ASSERT_GT(job.pid(), 0);
-  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(job.atmenu());
   job.type("2\x04");
   // Two writes, so that the terminal hands over two reads; the second may
   // come at any time after the first.
@@ -1090,9 +1098,7 @@ TEST(Failedinsert, ATerminalThatGoesAwayEndsTheWait) {
 TEST(Failedinsert, ATerminalThatGoesAwayAfterAStopEndsTheWait) {
   for (const bool whilestopped : {true, false}) {
     Job job;
-    ASSERT_TRUE(job.atwait());
-    kill(job.pid(), SIGTSTP);
-    ASSERT_TRUE(WIFSTOPPED(job.state()));
+    ASSERT_TRUE(job.stoppedatwait(SIGTSTP));
     if (whilestopped) job.hangup();
     kill(job.pid(), SIGCONT);
     if (!whilestopped) {
@@ -1111,9 +1117,7 @@ TEST(Failedinsert, ATerminalThatGoesAwayAfterAStopEndsTheWait) {
 // than going on to write to no terminal (status 2).
 TEST(Failedinsert, ASignalWhileStoppedEndsTheProgramThoughTheTerminalHasGone) {
   Job job;
-  ASSERT_TRUE(job.atwait());
-  kill(job.pid(), SIGTSTP);
-  ASSERT_TRUE(WIFSTOPPED(job.state()));
+  ASSERT_TRUE(job.stoppedatwait(SIGTSTP));
   kill(job.pid(), SIGTERM);
   job.hangup();
   kill(job.pid(), SIGCONT);
@@ -1151,8 +1155,7 @@ TEST(Failedinsert, AStopInAnOrphanedGroupLeavesTheWaitAsItWas) {
   Start start;
   start.orphaned = true;
   Job job(start);
-  ASSERT_GT(job.pid(), 0);
-  ASSERT_TRUE(job.shows("Pleas select a prosses : "));
+  ASSERT_TRUE(job.atmenu());
   ASSERT_TRUE(job.atwait());
   kill(job.pid(), SIGTSTP);
   // The terminal given back and taken again shows as nothing: a loaded
