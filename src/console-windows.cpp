@@ -25,9 +25,7 @@ winapi api = {GetStdHandle, GetConsoleMode, SetConsoleMode, SetConsoleCtrlHandle
 
 namespace {
 
-// Says on standard error what could not be done, with the system's own
-// message for error, in one line, and ends the run with status 2, as
-// failed does for the C library's errors.
+// Ends the run as endrun does, with the system's own message for error.
 [[noreturn]] void failedsystem(const char *what, DWORD error) {
   char text[512];
   DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -37,13 +35,9 @@ namespace {
   while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' ||
                         text[length - 1] == '.' || text[length - 1] == ' '))
     --length;
-  if (length == 0) {
-    (void)std::fprintf(stderr, "students: cannot %s: system error %lu\n", what, error);
-  } else {
-    (void)std::fprintf(stderr, "students: cannot %s: %.*s\n", what, static_cast<int>(length), text);
-  }
-  closeconsole();
-  std::_Exit(2);
+  text[length] = '\0';
+  if (length == 0) (void)std::snprintf(text, sizeof text, "system error %lu", error);
+  endrun(what, text);
 }
 
 // The console's input mode as the program found it, to be put back however

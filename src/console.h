@@ -9,6 +9,8 @@
 // are told here with the system's own message.
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
 // Makes the console ready for the run: on a Windows console, its input mode
 // set for reading whole lines, put back as found when the run ends however
@@ -20,6 +22,17 @@ void openconsole();
 // 2, before the streams' own end: a Windows console's input mode;
 // elsewhere nothing.
 void closeconsole();
+
+// Says on standard error what could not be done and why, in one line:
+// "students: cannot WHAT: WHY". Then gives the console back and ends the
+// run at once with status 2, without trying the output again. The one
+// form of that line, for the streams' failures and the console's own.
+[[noreturn]] inline void endrun(const char *what, const char *why) {
+  // Nothing is left to do if standard error fails too.
+  (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, why);
+  closeconsole();
+  std::_Exit(2);
+}
 
 // Whether standard output is a terminal or a console, which is written at
 // every flush, rather than a file or a pipe, whose output may be held.

@@ -1,8 +1,6 @@
 #include "streams.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -15,16 +13,6 @@ namespace {
 // drains, or null. While another buffer stands there (a test's), a flush
 // is that buffer's own.
 stdoutput *held = nullptr;
-
-// Says on standard error what could not be done and why, in one line, and
-// ends the run with status 2: for a failed write, without trying the
-// output again.
-[[noreturn]] void tell(const char *what, int error) {
-  // Nothing is left to do if standard error fails too.
-  (void)std::fprintf(stderr, "students: cannot %s: %s\n", what, std::strerror(error));
-  closeconsole();
-  std::_Exit(2);
-}
 
 }  // namespace
 
@@ -80,7 +68,8 @@ void stdoutput::drain() {
   setp(buf_, buf_ + sizeof buf_);
   while (at < end) {
     const long done = writestdout(at, static_cast<std::size_t>(end - at));
-    if (done <= 0) tell("write the output", done < 0 ? errno : EIO);
+    // Said without trying the output again.
+    if (done <= 0) endrun("write the output", std::strerror(done < 0 ? errno : EIO));
     at += done;
   }
 }
@@ -120,5 +109,5 @@ stdstreams::~stdstreams() {
 
 void failed(const char *what, int error) {
   flushoutput();
-  tell(what, error);
+  endrun(what, std::strerror(error));
 }
