@@ -5,13 +5,13 @@
 #include <new>
 #include <utility>
 
-// A full node splits in halves, except at either end of the register,
-// where a class entered in order then fills its nodes; a deletion that
-// leaves a node under a quarter full joins it to a neighbour or evens the
-// two out. So the height grows with the logarithm of the number of
-// records. The leaves hold pointers alone, the numbers staying in the
-// records, which keeps the index to about 8 to 12 bytes a record on
-// average.
+// The ring's index, a B-tree. A full node splits in halves, except at
+// either end of the register, where a class entered in order then fills
+// its nodes; a deletion that leaves a node under a quarter full joins it
+// to a neighbour or evens the two out. So the height grows with the
+// logarithm of the number of records. The leaves hold pointers alone, the
+// numbers staying in the records, which keeps the index to about 8 to 12
+// bytes a record on average.
 //
 // Here: the helpers that move a node's items; below, the search; reserve
 // and its spares; add and addunder, a record put in; remove, dropunder and

@@ -15,8 +15,8 @@
 #include <iterator>
 #include <string>
 
-#include "readkey.h"
 #include "pty.h"
+#include "readkey.h"
 
 namespace {
 
