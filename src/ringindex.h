@@ -59,6 +59,7 @@ class ringindex {
   static int total(const node *at, int level);
   static std::int32_t lowest(const node *at, int level);
   template <class Visit>
+  // NOLINTNEXTLINE(misc-no-recursion)
   static void visitunder(const node *at, int level, Visit &visit);
 
   friend class ringindexpeer;  // the unit tests look at the shape
@@ -93,8 +94,8 @@ void ringindex::visitall(Visit &&visit) const {
 }
 
 // It recurses once a level, as the tree is tall.
-// NOLINTNEXTLINE(misc-no-recursion)
 template <class Visit>
+// NOLINTNEXTLINE(misc-no-recursion)
 void ringindex::visitunder(const node *at, int level, Visit &visit) {
   if (level == 0) {
     const auto &l = static_cast<const leaf &>(*at);

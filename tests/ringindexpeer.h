@@ -89,14 +89,14 @@ class ringindexpeer {
   // NOLINTNEXTLINE(misc-no-recursion)
   static testing::AssertionResult visit(const ringindex::node *at, int level, Ends ends, Walk &walk,
                                         Held &held) {
-    const int number = walk.seen[static_cast<std::size_t>(level)]++;
+    const int nth = walk.seen[static_cast<std::size_t>(level)]++;
     const bool top = static_cast<std::size_t>(level) + 1 == walk.seen.size();
     const int most = level == 0 ? kLeafItems : kBranchItems;
     int least = most / 4;
     if (ends.first || ends.last) least = 1;
     if (top) least = level == 0 ? 1 : 2;
     if (at->size < least || at->size > most)
-      return testing::AssertionFailure() << "node " << number << " of level " << level << " holds "
+      return testing::AssertionFailure() << "node " << nth << " of level " << level << " holds "
                                          << at->size << " items, not " << least << " to " << most;
     if (level == 0) return visitleaf(static_cast<const ringindex::leaf &>(*at), walk, held);
     const auto &b = static_cast<const ringindex::branch &>(*at);
@@ -108,7 +108,7 @@ class ringindexpeer {
       if (!fits) return fits;
       if (b.item[i].count != under.count || b.item[i].low != under.least)
         return testing::AssertionFailure()
-               << "node " << number << " of level " << level << " says " << b.item[i].count
+               << "node " << nth << " of level " << level << " says " << b.item[i].count
                << " records from " << b.item[i].low << " for child " << i << ", which holds "
                << under.count << " from " << under.least;
       if (i == 0) held.least = under.least;
