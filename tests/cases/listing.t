@@ -151,3 +151,140 @@ Nineteenbytesofname / -2147483648 // -1.17549e-38
 
 MENU«5»
 [exit 1]
+
+# Each average is listed as the float nearest it. 16777217 lies halfway
+# between two floats, which both list as 1.67772e+07: the tie's rounding
+# to the even one shows in answer_test, not here.
+=== averages rounded to the nearest float: either side of half the least subnormal, subnormals to zero and -0, a float just below a six-digit tie, 2^24 + 1, one past the largest asked again
+
+MENU«1 Five 1 1e-5»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 NegSub 2 -1e-40»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Least 3 1.4e-45»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Above 4 7.1e-46»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Below 5 7e-46»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 NegTiny 6 -1e-50»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Over 7 3.5e38 2»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+ Insert ave :
+MENU«1 Down 8 999999.4»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Tie6 9 0.00009999995»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Mega 10 1e6»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Neg 11 -123.456»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Pi 12 3.14159265358979»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Small 13 1.5e-7»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Tie24 14 16777217»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Third 15 0.3»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Milli 16 2.5e-3»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Avogadro 17 6.02214076e23»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Normal 18 1e-38»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Double 19 5e-324»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Zeros 20 00000.00001e5»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 Point 21 +7.e-1»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«3»
+Five / 1 // 1e-05
+NegSub / 2 // -9.99995e-41
+Least / 3 // 1.4013e-45
+Above / 4 // 1.4013e-45
+Below / 5 // 0
+NegTiny / 6 // -0
+Over / 7 // 2
+Down / 8 // 999999
+Tie6 / 9 // 9.99999e-05
+Mega / 10 // 1e+06
+Neg / 11 // -123.456
+Pi / 12 // 3.14159
+Small / 13 // 1.5e-07
+Tie24 / 14 // 1.67772e+07
+Third / 15 // 0.3
+Milli / 16 // 0.0025
+Avogadro / 17 // 6.02214e+23
+Normal / 18 // 1e-38
+Double / 19 // 0
+Zeros / 20 // 1
+Point / 21 // 0.7
+
+MENU«5»
+[exit 1]

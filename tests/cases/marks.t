@@ -54,3 +54,64 @@ MENUŁukasz / 7 // 3.5
 
 MENU[eof]
 [exit 1]
+
+# utf16le-lone-surrogates-ctrl-z.txt: FF FE, then in UTF-16LE
+# "1 Łukasz 1 1.5\r\n1 😀日本 2 2\n1 ", D800 alone, "x 3 3\r\n1 ", DC00 and
+# D800, "y 4 4\r\n3\r\n", 001A, and "1 never 5 5\r\n3\r\n", left unread.
+=== UTF-16LE from a file: CR LF and LF, a pair of surrogates, a high one alone, a low one alone, and a Ctrl-Z that ends the input
+[stdin utf16le-lone-surrogates-ctrl-z.txt]
+
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENUŁukasz / 1 // 1.5
+😀日本 / 2 // 2
+�x / 3 // 3
+��y / 4 // 4
+
+MENU
+[exit 1]
+
+# utf16be-lone-low-odd-byte.txt: FE FF, then in UTF-16BE "1 Ωmega 1 1\r\n1 ",
+# DC00 alone, "y 2 2\n1 محمد 3 3\r\n1 𐍈éa 4 -0\r\n3\r\n1 ", and one byte 41.
+=== UTF-16BE from a file: a low surrogate alone, a name past U+FFFF, and an odd byte at the end, a character of its own
+[stdin utf16be-lone-low-odd-byte.txt]
+
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENUΩmega / 1 // 1
+�y / 2 // 2
+محمد / 3 // 3
+𐍈éa / 4 // -0
+
+MENU
+ Insert neme :
+ insert number student :
+[exit 1]

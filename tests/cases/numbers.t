@@ -156,3 +156,76 @@ MENU«3»[eof]
  Do not find any student!
 MENU
 [exit 1]
+
+=== student numbers and choices at the ends of 32 bits and past them, -0 and +, equal largest numbers, and the end of input at an average
+
+MENU«1 min -2147483648 1»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 max 2147483647 2»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 over 2147483648 -2147483649 99999999999 +7 3»
+
+ Insert neme :
+ insert number student :
+ insert number student :
+ insert number student :
+ insert number student :
+ Insert ave :
+MENU«1 zero -0 -0»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«1 max2 +2147483647 5»
+
+ Insert neme :
+ insert number student :
+ Insert ave :
+MENU«3»
+min / -2147483648 // 1
+zero / 0 // -0
+over / 7 // 3
+max2 / 2147483647 // 5
+max / 2147483647 // 2
+
+MENU«2 -2147483648 3»
+Please insert number of student for delete : 
+MENUzero / 0 // -0
+over / 7 // 3
+max2 / 2147483647 // 5
+max / 2147483647 // 2
+
+MENU«2 2147483647 3»
+Please insert number of student for delete : 
+MENUzero / 0 // -0
+over / 7 // 3
+max / 2147483647 // 2
+
+MENU«2147483647»
+
+MENU«-2147483648»
+
+MENU«2147483648»
+
+MENU«4294967297»
+
+MENU«2 0 2 1 3»
+Please insert number of student for delete : 
+MENUPlease insert number of student for delete : 
+ The number student is not here!
+MENUover / 7 // 3
+max / 2147483647 // 2
+
+MENU«1 last 12»
+
+ Insert neme :
+ insert number student :
+ Insert ave :[eof]
+
+[exit 1]
