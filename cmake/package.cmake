@@ -87,7 +87,9 @@ else()
   add_custom_target(docs ALL DEPENDS ${gzipped})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/students.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${docdir})
-  install(FILES README.md DESTINATION ${docdir})
+  # The performance report beside the README, with the figure it shows by
+  # a relative path.
+  install(FILES README.md docs/performance.md docs/cost.svg DESTINATION ${docdir})
 
   # Debian's machine-readable form of the licence, which the .deb carries; the
   # licence as it stands goes in the other packages.
