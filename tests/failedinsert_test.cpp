@@ -134,7 +134,7 @@ class Job {
   // Brings the program to the wait, as atwait does, then sends it sig,
   // which must stop it.
   testing::AssertionResult stoppedatwait(int sig) {
-    testing::AssertionResult waiting = atwait();
+    const testing::AssertionResult waiting = atwait();
     if (!waiting) return waiting;
     kill(pid_, sig);
     const int status = state();
