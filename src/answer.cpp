@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "encoding.h"
+#include "streams.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool digit(int c) { return c >= '0' && c <= '9'; }
 // Shows what is waiting to be shown, then skips white space; false at the end
 // of input.
 bool skipspace() {
-  if (std::cin.tie() != nullptr) std::cin.tie()->flush();
+  flushsaid();
   std::streambuf *in = std::cin.rdbuf();
   int c = in->sgetc();
   while (blank(c)) c = in->snextc();
@@ -137,7 +138,7 @@ template <typename T>
 bool askfor(const char *prompt, T &value) {
   answer got;
   do {
-    std::cout << prompt;
+    say(prompt);
     got = readnumber(value);
   } while (got == answer::bad);
   return got == answer::ok;
@@ -176,6 +177,6 @@ bool readname(char *name, std::size_t size, char *word) {
 }
 
 void endofinput() {
-  std::cout << '\n';
+  say("\n");
   std::exit(1);
 }

@@ -30,7 +30,7 @@ int linklist::seradd(std::int32_t num) {
 void linklist::insert() {
   stud *rec = reserve();
   if (rec == nullptr) {
-    std::cout << "\n Failed!!!";
+    say("\n Failed!!!");
     flushandwait();
     return;
   }
@@ -55,7 +55,7 @@ stud *linklist::reserve() {
 }
 
 bool linklist::readanswers(stud &rec) {
-  std::cout << "\n Insert neme :";
+  say("\n Insert neme :");
   return readname(rec.name) && ask("\n insert number student :", rec.numstud) &&
          ask("\n Insert ave :", rec.ave);
 }
@@ -103,13 +103,14 @@ char *linklist::listline(const stud &rec, char *out) {
 
 void linklist::display() {
   if (first == nullptr) {
-    std::cout << " Do not find any student!";
+    say(" Do not find any student!");
     return;
   }
   const stud *rec = first;
   do {
     char line[kLongestLine];
-    std::cout.write(line, listline(*rec, line) - line).flush();
+    say(std::string_view(line, static_cast<std::size_t>(listline(*rec, line) - line)));
+    flushsaid();
     rec = rec->next;
   } while (rec != first);
 }
@@ -129,7 +130,7 @@ void linklist::del(std::int32_t no) {
     curstud = pred->next;
   }
   if (curstud->numstud != no) {
-    std::cout << "\n The number student is not here!";
+    say("\n The number student is not here!");
     return;
   }
   unlink(curstud, pred);

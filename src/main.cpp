@@ -23,9 +23,11 @@ constexpr char kChoices[] =
 // Flushed after its first line end and after the rule, as a terminal
 // always had it.
 void showmenu() {
-  std::cout.put('\n').flush();
-  std::cout.write(kRule, sizeof kRule - 1).flush();
-  std::cout.write(kChoices, sizeof kChoices - 1);
+  say("\n");
+  flushsaid();
+  say(kRule);
+  flushsaid();
+  say(kChoices);
 }
 
 // Shows the menu and reads the user's choice; shows it again after an

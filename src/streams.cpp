@@ -58,7 +58,7 @@ stdoutput::int_type stdoutput::overflow(int_type c) {
 }
 
 int stdoutput::sync() {
-  if (terminal_) drain();
+  flush();
   return 0;
 }
 
@@ -80,6 +80,22 @@ void flushoutput() {
     held->drain();
   } else if (out != nullptr) {
     out->pubsync();
+  }
+}
+
+void say(std::string_view text) {
+  if (held != nullptr && std::cout.rdbuf() == held) {
+    held->put(text);
+  } else {
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
+}
+
+void flushsaid() {
+  if (held != nullptr && std::cout.rdbuf() == held) {
+    held->flush();
+  } else {
+    std::cout.flush();
   }
 }
 

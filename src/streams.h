@@ -2,6 +2,7 @@
 #define STUDENTS_STREAMS_H
 
 #include <cstddef>
+#include <cstring>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -50,6 +51,20 @@ class stdoutput : public std::streambuf {
 
   // Writes all that is held, wherever the output goes.
   void drain();
+  // Puts text in the buffer, as sputn does, but without its calls where
+  // the text fits.
+  void put(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(epptr() - pptr())) {
+      xsputn(text.data(), static_cast<std::streamsize>(text.size()));
+      return;
+    }
+    std::memcpy(pptr(), text.data(), text.size());
+    pbump(static_cast<int>(text.size()));
+  }
+  // A flush that the program asks for, as sync does.
+  void flush() {
+    if (terminal_) drain();
+  }
 
  protected:
   int_type overflow(int_type c) override;
@@ -59,6 +74,14 @@ class stdoutput : public std::streambuf {
   bool terminal_;      // a flush the program asks for is written at once
   char buf_[65536]{};  // bytes written by the program and not yet passed on
 };
+
+// Writes text to standard output, as std::cout.write does: straight into
+// the buffer that openstreams put in place, and through std::cout while
+// another buffer stands there (a test's).
+void say(std::string_view text);
+// Flushes standard output as std::cout.flush does: written at once at a
+// terminal or a console, held for a file or a pipe.
+void flushsaid();
 
 // Writes all that standard output holds, even to a file or a pipe: before
 // every read of standard input, before the wait for a key, before anything
