@@ -87,16 +87,13 @@ char *put(char *out, const char *text, std::size_t size) {
 
 }  // namespace
 
-// Writes rec's line of the listing at out and returns its end. The average
-// has six significant digits, as the streams and C's %g give them: to_chars
-// rounds the float's exact value as they do, the same with every library,
-// without their locale and their parsing of a format.
+// Writes rec's line of the listing at out and returns its end.
 char *linklist::listline(const stud &rec, char *out) {
   out = put(out, rec.name, std::strlen(rec.name));
   out = put(out, " / ", 3);
   out = std::to_chars(out, out + 11, rec.numstud).ptr;
   out = put(out, " // ", 4);
-  out = std::to_chars(out, out + 12, rec.ave, std::chars_format::general, 6).ptr;
+  out = shown.put(rec.ave, out);
   *out = '\n';
   return out + 1;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "avetext.h"
 #include "ringindex.h"
 #include "stud.h"
 
@@ -35,10 +36,10 @@ class linklist {
   // The longest line of the listing: the longest name, the widest number
   // (-2147483648), the widest average (-1.17549e-38), their separators and
   // the line end.
-  static constexpr std::ptrdiff_t kLongestLine = namesize - 1 + 3 + 11 + 4 + 12 + 1;
+  static constexpr std::ptrdiff_t kLongestLine = namesize - 1 + 3 + 11 + 4 + avetext::kLongest + 1;
 
   static bool readanswers(stud &rec);
-  static char *listline(const stud &rec, char *out);
+  char *listline(const stud &rec, char *out);
   stud *reserve();
   void link(stud *rec, int pos);
   void unlink(stud *rec, stud *pred);
@@ -50,6 +51,7 @@ class linklist {
   stud *temp = nullptr;   // cursor of seradd and insert; meaningless between calls
   stud *prev = nullptr;   // the record before temp, found by seradd
   ringindex index;        // the records in ring order, for the searches
+  avetext shown;          // the listing's text of the averages met
 };
 
 #endif
