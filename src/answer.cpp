@@ -53,10 +53,27 @@ class numberscan {
  public:
   explicit numberscan(std::streambuf *in) : in_(in), c_(in->sgetc()) {}
 
-  // An optional sign, then decimal digits.
-  bool integer() {
+  // An optional sign, then decimal digits, read into value: false when
+  // there are none, or they do not fit 32 bits. The value is worked out
+  // digit by digit, as the characters pass, rather than from their text.
+  bool integer(std::int32_t &value) {
+    const bool negative = c_ == '-';
     sign();
-    return digits() > 0;
+    // The most the digits may come to: 2^31 with a minus sign.
+    const std::uint32_t most = negative ? 0x80000000U : 0x7FFFFFFFU;
+    std::uint32_t magnitude = 0;
+    bool fits = true;
+    std::size_t count = 0;
+    for (; digit(c_); ++count) {
+      const auto d = static_cast<std::uint32_t>(c_ - '0');
+      fits = fits && magnitude <= (most - d) / 10;
+      if (fits) magnitude = (magnitude * 10) + d;
+      keep();
+    }
+    if (count == 0 || !fits || len_ > kLongest) return false;
+    value =
+        negative ? static_cast<std::int32_t>(0U - magnitude) : static_cast<std::int32_t>(magnitude);
+    return true;
   }
 
   // An optional sign; digits with at most one point among them; then, only
@@ -71,11 +88,10 @@ class numberscan {
     return digits() > 0;
   }
 
-  // The characters taken, or null when they ran past the longest number.
-  const char *text() {
-    if (len_ > kLongest) return nullptr;
-    text_[len_] = '\0';
-    return text_;
+  // The characters taken, empty when they ran past the longest number.
+  std::string_view text() const {
+    if (len_ > kLongest) return {};
+    return {text_, len_};
   }
 
  private:
@@ -101,26 +117,19 @@ class numberscan {
   }
 
   std::streambuf *in_;
-  int c_;                      // the next character of the input
-  char text_[kLongest + 1]{};  // the characters taken and a terminating zero
-  std::size_t len_ = 0;        // how many were taken, counting no further than one too many
+  int c_;                // the next character of the input
+  char text_[kLongest];  // the characters taken, the first len_ of them
+  std::size_t len_ = 0;  // how many were taken, counting no further than one too many
 };
-
-bool toint(const char *text, std::int32_t &value) {
-  if (*text == '+') ++text;  // from_chars takes no plus sign
-  const char *end = text + std::strlen(text);
-  auto got = std::from_chars(text, end, value);
-  return got.ec == std::errc() && got.ptr == end;
-}
 
 // fast_float rounds to the nearest float, ties to even, the same on every
 // platform, and takes a value too small for a float as zero or a subnormal;
 // only a value too large for one is refused.
-bool tofloat(const char *text, float &value) {
-  if (*text == '+') ++text;  // from_chars takes no plus sign
-  const char *end = text + std::strlen(text);
+bool tofloat(std::string_view text, float &value) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);  // from_chars takes no plus sign
+  const char *end = text.data() + text.size();
   float converted = 0;
-  auto got = fast_float::from_chars(text, end, converted);
+  auto got = fast_float::from_chars(text.data(), end, converted);
   if (got.ptr != end || !std::isfinite(converted)) return false;
   value = converted;
   return true;
@@ -149,15 +158,13 @@ bool askfor(const char *prompt, T &value) {
 answer readnumber(std::int32_t &value) {
   if (!skipspace()) return answer::end;
   numberscan scan(std::cin.rdbuf());
-  const char *text = scan.integer() ? scan.text() : nullptr;
-  return dropifbad(text != nullptr && toint(text, value));
+  return dropifbad(scan.integer(value));
 }
 
 answer readnumber(float &value) {
   if (!skipspace()) return answer::end;
   numberscan scan(std::cin.rdbuf());
-  const char *text = scan.decimal() ? scan.text() : nullptr;
-  return dropifbad(text != nullptr && tofloat(text, value));
+  return dropifbad(scan.decimal() && !scan.text().empty() && tofloat(scan.text(), value));
 }
 
 bool ask(const char *prompt, std::int32_t &value) { return askfor(prompt, value); }
