@@ -87,6 +87,8 @@ utf8part utf8prefix(std::string_view bytes) {
 
 std::size_t utf8cut(std::string_view bytes, std::size_t limit) {
   std::size_t end = 0;
+  // Bytes below 0x80 are whole characters of one byte, as most names are.
+  while (end < bytes.size() && end < limit && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
   while (end < bytes.size()) {
     const utf8part part = utf8prefix(bytes.substr(end));
     const std::size_t next = end + (part.whole ? part.length : 1);
