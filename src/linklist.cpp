@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstring>
 #include <iostream>
-#include <new>
 
 #include "answer.h"
 #include "streams.h"
@@ -35,7 +34,7 @@ void linklist::insert() {
     return;
   }
   if (!readanswers(*rec)) {
-    delete rec;
+    records.give(rec);
     if (first == nullptr) index.clear();
     endofinput();
   }
@@ -46,9 +45,9 @@ void linklist::insert() {
 // and what the index may need to put it in. When an allocation fails it
 // gives back what it took, and returns null.
 stud *linklist::reserve() {
-  auto *rec = new (std::nothrow) stud;
+  stud *rec = records.take();
   if (rec != nullptr && !index.reserve()) {
-    delete rec;
+    records.give(rec);
     return nullptr;
   }
   return rec;
@@ -132,7 +131,7 @@ void linklist::del(std::int32_t no) {
   }
   unlink(curstud, pred);
   index.remove(pos);
-  delete curstud;
+  records.give(curstud);
 }
 
 // Takes rec out of the ring; pred is the record before it, unless rec is first.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "avetext.h"
+#include "recordpool.h"
 #include "ringindex.h"
 #include "stud.h"
 
@@ -52,6 +53,7 @@ class linklist {
   stud *prev = nullptr;   // the record before temp, found by seradd
   ringindex index;        // the records in ring order, for the searches
   avetext shown;          // the listing's text of the averages met
+  recordpool records;     // where the records come from and go back to
 };
 
 #endif

@@ -7,11 +7,13 @@
 // The bytes of a name in a record: at most 19 of text, then a zero.
 constexpr std::size_t namesize = 20;
 
-// One student of the register. Only the ring reads and writes it, and its
-// index reads the number; the unit tests' peers look at it.
+// One student of the register. Only the ring reads and writes it, its
+// index reads the number and its pool chains the spare ones; the unit
+// tests' peers look at it.
 class stud {
   friend class linklist;
   friend class ringindex;
+  friend class recordpool;
   friend class linklistpeer;
   friend class ringindexpeer;
 

@@ -115,6 +115,15 @@ class linklistpeer {
   static std::string temp(const linklist &list) { return name(list.temp); }
   static std::string prev(const linklist &list) { return name(list.prev); }
   static const ringindex &index(const linklist &list) { return list.index; }
+  // The bytes that the pool of records holds: its blocks and its table.
+  static std::size_t poolbytes(const linklist &list) {
+    const recordpool &pool = list.records;
+    return (pool.count_ * sizeof(recordpool::block)) + (pool.room_ * sizeof(recordpool::block *));
+  }
+  // The bytes of its block that a record takes, the block's header shared.
+  static double recordshare() {
+    return static_cast<double>(sizeof(recordpool::block)) / recordpool::block::kRecords;
+  }
   // The ring's records from first, in its order.
   static std::vector<const stud *> ring(const linklist &list) {
     std::vector<const stud *> records;
@@ -335,13 +344,15 @@ class Discard : public std::streambuf {
 
 // A class of 200,000 students entered in random order takes no more bytes,
 // counted by countednew, than their records and an index as empty as its
-// shape allows. A record takes sizeof(stud), 40 bytes on a 64-bit system
-// and 32 on a 32-bit one, and carries at most worstshare() of the index,
-// 37.1 bytes or 19.7: 77.1 bytes a student or 51.7. One byte more a student
-// covers the nodes at the ends of each level and the spares, a few
-// kilobytes. A register that fills its nodes as it should takes about 52
-// bytes a student on a 64-bit system. Every byte taken is a record's or
-// a node's that the index holds or keeps for the next split.
+// shape allows. A record takes sizeof(stud) of its block, 40 bytes on a
+// 64-bit system and 32 on a 32-bit one, with a share of the block's header,
+// and carries at most worstshare() of the index, 37.1 bytes or 19.7: 77.1
+// bytes a student or 51.7. One byte more a student covers the nodes at the
+// ends of each level, the spares, the block being filled and the pool's
+// table of blocks. A register that fills its nodes as it should takes
+// about 52 bytes a student on a 64-bit system. Every byte taken is a
+// block's, the table's or a node's that the index holds or keeps for the
+// next split, and once every student is deleted, none is left.
 TEST(Index, ARandomClassTakesNoMoreBytesThanItsShapeAllows) {
   constexpr std::size_t kStudents = 200000;
   std::mt19937 random(31);
@@ -356,16 +367,17 @@ TEST(Index, ARandomClassTakesNoMoreBytesThanItsShapeAllows) {
   Discard discard;
   std::streambuf *shown = std::cout.rdbuf(&discard);
   linklist list;
-  const std::size_t before = allocated;
+  const std::size_t before = inuse;
   for (std::size_t i = 0; i < kStudents; ++i) list.insert();
-  const std::size_t taken = allocated - before;
+  const std::size_t taken = inuse - before;
   std::cout.rdbuf(shown);
   EXPECT_EQ(taken,
-            (kStudents * sizeof(stud)) + ringindexpeer::indexbytes(linklistpeer::index(list)));
-  const double bound = static_cast<double>(sizeof(stud)) + ringindexpeer::worstshare() + 1;
+            linklistpeer::poolbytes(list) + ringindexpeer::indexbytes(linklistpeer::index(list)));
+  const double bound = linklistpeer::recordshare() + ringindexpeer::worstshare() + 1;
   EXPECT_LE(static_cast<double>(taken) / static_cast<double>(kStudents), bound);
   for (const std::int32_t no : numbers) list.del(no);
   EXPECT_EQ(io.output(), "");
+  EXPECT_EQ(inuse, before);
 }
 
 // A class entered in order leaves nodes with one child at the end of the
