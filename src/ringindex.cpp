@@ -9,9 +9,8 @@
 // either end of the register, where a class entered in order then fills
 // its nodes; a deletion that leaves a node under a quarter full joins it
 // to a neighbour or evens the two out. So the height grows with the
-// logarithm of the number of records. The leaves hold pointers alone, the
-// numbers staying in the records, which keeps the index to about 8 to 12
-// bytes a record on average.
+// logarithm of the number of records. The leaves hold each record's number
+// beside it, so that a search reads no record, in memory far apart.
 //
 // Here: the helpers that move a node's items; below, the search; reserve
 // and its spares; add and addunder, a record put in; remove, dropunder and
@@ -24,24 +23,49 @@ constexpr int capacity(const Block &b) {
   return static_cast<int>(std::size(b.item));
 }
 
+// The helpers below move a leaf's numbers with its records.
+
 template <class Block, class Item>
 void putitem(Block &b, int at, const Item &item) {
-  std::copy_backward(b.item + at, b.item + b.size, b.item + b.size + 1);
-  b.item[at] = item;
+  if constexpr (Block::keyed) {
+    std::copy_backward(b.num + at, b.num + b.size, b.num + b.size + 1);
+    std::copy_backward(b.item + at, b.item + b.size, b.item + b.size + 1);
+    b.num[at] = item.num;
+    b.item[at] = item.rec;
+  } else {
+    std::copy_backward(b.item + at, b.item + b.size, b.item + b.size + 1);
+    b.item[at] = item;
+  }
   ++b.size;
 }
 
 template <class Block>
 void takeitem(Block &b, int at) {
+  if constexpr (Block::keyed) std::copy(b.num + at + 1, b.num + b.size, b.num + at);
   std::copy(b.item + at + 1, b.item + b.size, b.item + at);
   --b.size;
+}
+
+// Moves the last count of the items in column (of a.size) of a to the front
+// of the same column of b, its right neighbour.
+template <class Item>
+void shiftright(Item *a, int asize, Item *b, int bsize, int count) {
+  std::copy_backward(b, b + bsize, b + bsize + count);
+  std::copy(a + asize - count, a + asize, b);
+}
+
+// Moves the first count of b's items to the end of a's.
+template <class Item>
+void shiftleft(Item *a, int asize, Item *b, int bsize, int count) {
+  std::copy(b, b + count, a + asize);
+  std::copy(b + count, b + bsize, b);
 }
 
 // Moves the last count items of a to the front of b, its right neighbour.
 template <class Block>
 void toright(Block &a, Block &b, int count) {
-  std::copy_backward(b.item, b.item + b.size, b.item + b.size + count);
-  std::copy(a.item + a.size - count, a.item + a.size, b.item);
+  if constexpr (Block::keyed) shiftright(a.num, a.size, b.num, b.size, count);
+  shiftright(a.item, a.size, b.item, b.size, count);
   a.size -= count;
   b.size += count;
 }
@@ -49,8 +73,8 @@ void toright(Block &a, Block &b, int count) {
 // Moves the first count items of b to the end of a, its left neighbour.
 template <class Block>
 void toleft(Block &a, Block &b, int count) {
-  std::copy(b.item, b.item + count, a.item + a.size);
-  std::copy(b.item + count, b.item + b.size, b.item);
+  if constexpr (Block::keyed) shiftleft(a.num, a.size, b.num, b.size, count);
+  shiftleft(a.item, a.size, b.item, b.size, count);
   a.size += count;
   b.size -= count;
 }
@@ -107,10 +131,10 @@ int ringindex::below(std::int32_t num, stud *&pred) const {
   }
   // The search came down to a leaf whose first number is below num.
   const auto &l = static_cast<const leaf &>(*at);
-  stud *const *after = std::partition_point(l.item + 1, l.item + l.size,
-                                            [num](const stud *rec) { return rec->numstud < num; });
-  pred = after[-1];
-  return count + static_cast<int>(after - l.item);
+  const std::int32_t *after = std::lower_bound(l.num + 1, l.num + l.size, num);
+  const auto before = static_cast<int>(after - l.num);
+  pred = l.item[before - 1];
+  return count + before;
 }
 
 bool ringindex::reserve() {
@@ -160,7 +184,7 @@ void ringindex::clear() {
 void ringindex::add(stud *rec, int pos) {
   if (root == nullptr) {
     leaf *only = std::exchange(spareleaf, nullptr);
-    putitem(*only, 0, rec);
+    putitem(*only, 0, leaf::entry{rec->numstud, rec});
     root = only;
     return;
   }
@@ -182,12 +206,13 @@ ringindex::node *ringindex::addunder(node *at, int level, int pos, stud *rec) {
   if (level == 0) {
     auto &l = static_cast<leaf &>(*at);
     const int slot = pos < 0 ? l.size : pos;
+    const leaf::entry entry{rec->numstud, rec};
     if (l.size < capacity(l)) {
-      putitem(l, slot, rec);
+      putitem(l, slot, entry);
       return nullptr;
     }
     leaf *right = std::exchange(spareleaf, nullptr);
-    spill(l, *right, slot, rec, pos);
+    spill(l, *right, slot, entry, pos);
     return right;
   }
   auto &b = static_cast<branch &>(*at);
@@ -225,7 +250,7 @@ int ringindex::total(const node *at, int level) {
 }
 
 std::int32_t ringindex::lowest(const node *at, int level) {
-  if (level == 0) return static_cast<const leaf &>(*at).item[0]->numstud;
+  if (level == 0) return static_cast<const leaf &>(*at).num[0];
   return static_cast<const branch &>(*at).item[0].low;
 }
 

@@ -76,10 +76,18 @@ struct ringindex::node {
 };
 
 struct ringindex::leaf : node {
-  stud *item[64];  // the records, in ring order
+  static constexpr bool keyed = true;  // each record's number stands beside it
+  // A record as it goes in, with its number.
+  struct entry {
+    std::int32_t num;
+    stud *rec;
+  };
+  std::int32_t num[64];  // the records' numbers, so that a search reads no record
+  stud *item[64];        // the records, in ring order
 };
 
 struct ringindex::branch : node {
+  static constexpr bool keyed = false;
   struct child {
     std::int32_t low;  // the least number under it
     int count;         // how many records lie under it

@@ -123,8 +123,11 @@ class ringindexpeer {
         return testing::AssertionFailure()
                << "leaf " << walk.seen[0] - 1 << " holds record " << l.item[i]->numstud
                << " where record " << walk.next << " of " << walk.records.size() << " belongs";
+      if (l.num[i] != l.item[i]->numstud)
+        return testing::AssertionFailure() << "leaf " << walk.seen[0] - 1 << " gives record "
+                                           << l.item[i]->numstud << " the number " << l.num[i];
     }
-    held = Held{l.size, l.item[0]->numstud};
+    held = Held{l.size, l.num[0]};
     return testing::AssertionSuccess();
   }
 
