@@ -97,18 +97,24 @@ char *linklist::listline(const stud &rec, char *out) {
   return out + 1;
 }
 
+// The listing walks the index's leaves, which hold the ring's records in
+// its order. It copies each leaf's records before it writes their lines, so
+// that the reads of records far apart in memory overlap: a walk of the
+// ring would wait for each record before it could read where the next is.
 void linklist::display() {
   if (first == nullptr) {
     say(" Do not find any student!");
     return;
   }
-  const stud *rec = first;
-  do {
-    char line[kLongestLine];
-    say(std::string_view(line, static_cast<std::size_t>(listline(*rec, line) - line)));
-    flushsaid();
-    rec = rec->next;
-  } while (rec != first);
+  index.visitleaves([this](const stud *const *recs, int count) {
+    stud copies[ringindex::kLeafSize];
+    for (int i = 0; i < count; ++i) copies[i] = *recs[i];
+    for (int i = 0; i < count; ++i) {
+      char line[kLongestLine];
+      say(std::string_view(line, static_cast<std::size_t>(listline(copies[i], line) - line)));
+      flushsaid();
+    }
+  });
 }
 
 void linklist::del(std::int32_t no) {

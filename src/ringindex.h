@@ -13,6 +13,9 @@
 // reserve, so that an insertion asks nothing of memory once it has begun.
 class ringindex {
  public:
+  // The most records that a leaf holds.
+  static constexpr int kLeafSize = 64;
+
   ringindex() = default;
   ~ringindex() { clear(); }
   ringindex(const ringindex &) = delete;
@@ -32,9 +35,9 @@ class ringindex {
   // How many records have a number below num, which lies above the first
   // record's; pred is set to the last of them.
   int below(std::int32_t num, stud *&pred) const;
-  // Calls visit with each record, in order.
+  // Calls visit(records, count) with each leaf's records, in order.
   template <class Visit>
-  void visitall(Visit &&visit) const;
+  void visitleaves(Visit &&visit) const;
   // Gives back every node, those of the tree and the spares.
   void clear();
 
@@ -82,8 +85,8 @@ struct ringindex::leaf : node {
     std::int32_t num;
     stud *rec;
   };
-  std::int32_t num[64];  // the records' numbers, so that a search reads no record
-  stud *item[64];        // the records, in ring order
+  std::int32_t num[kLeafSize];  // the records' numbers, so that a search reads no record
+  stud *item[kLeafSize];        // the records, in ring order
 };
 
 struct ringindex::branch : node {
@@ -97,7 +100,7 @@ struct ringindex::branch : node {
 };
 
 template <class Visit>
-void ringindex::visitall(Visit &&visit) const {
+void ringindex::visitleaves(Visit &&visit) const {
   if (root != nullptr) visitunder(root, levels, visit);
 }
 
@@ -107,7 +110,7 @@ template <class Visit>
 void ringindex::visitunder(const node *at, int level, Visit &visit) {
   if (level == 0) {
     const auto &l = static_cast<const leaf &>(*at);
-    for (int i = 0; i < l.size; ++i) visit(*l.item[i]);
+    visit(static_cast<const stud *const *>(l.item), l.size);
     return;
   }
   const auto &b = static_cast<const branch &>(*at);

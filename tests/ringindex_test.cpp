@@ -101,7 +101,9 @@ TEST(Ringindex, KeepsItsShapeThroughEverySplitAndJoin) {
       ASSERT_TRUE(ringindexpeer::shape(indexed.index, indexed.order())) << "after step " << step;
       if (step % 500 == 0) {
         std::vector<const stud *> visited;
-        indexed.index.visitall([&](const stud &rec) { visited.push_back(&rec); });
+        indexed.index.visitleaves([&](const stud *const *recs, int count) {
+          visited.insert(visited.end(), recs, recs + count);
+        });
         ASSERT_EQ(visited, indexed.order()) << "after step " << step;
       }
     }
