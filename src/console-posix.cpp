@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,8 +36,18 @@ bool retry(int fd, short events) {
 
 }  // namespace
 
-// Files, pipes and terminals need nothing before the run.
-void openconsole() {}
+// Output to a pipe is passed on in a pipe of 1 MiB where the system lets a
+// program grow one (Linux): in the default 64 KiB, each block of the
+// output fills the pipe, and the program waits for the reader at every
+// block. Where it cannot grow, the pipe stays as it is.
+void openconsole() {
+#ifdef F_SETPIPE_SZ
+  struct stat out {};
+  if (fstat(STDOUT_FILENO, &out) == 0 && S_ISFIFO(out.st_mode)) {
+    (void)fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+  }
+#endif
+}
 void closeconsole() {}
 
 bool stdoutterminal() { return isatty(STDOUT_FILENO) == 1; }
