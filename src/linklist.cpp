@@ -21,8 +21,8 @@ int linklist::seradd(std::int32_t num) {
   // number, either way, takes these paths.
   if (num > last->numstud) return -1;
   if (num <= first->numstud) return 0;
-  const int count = index.below(num, prev);
-  temp = prev->next;
+  const int count = index.below(num, prev, temp);
+  if (temp == nullptr) temp = prev->next;
   return count;
 }
 
@@ -128,8 +128,8 @@ void linklist::del(std::int32_t no) {
   // the largest, is none's: the first record answers both. Between them the
   // index finds the first record whose number is not below no.
   if (no > first->numstud && no <= last->numstud) {
-    pos = index.below(no, pred);
-    curstud = pred->next;
+    pos = index.below(no, pred, curstud);
+    if (curstud == nullptr) curstud = pred->next;
   }
   if (curstud->numstud != no) {
     say("\n The number student is not here!");

@@ -120,7 +120,7 @@ bool few(const Block &b) {
 
 }  // namespace
 
-int ringindex::below(std::int32_t num, stud *&pred) const {
+int ringindex::below(std::int32_t num, stud *&pred, stud *&next) const {
   int count = 0;
   const node *at = root;
   for (int level = levels; level > 0; --level) {
@@ -134,6 +134,7 @@ int ringindex::below(std::int32_t num, stud *&pred) const {
   const std::int32_t *after = std::lower_bound(l.num + 1, l.num + l.size, num);
   const auto before = static_cast<int>(after - l.num);
   pred = l.item[before - 1];
+  next = before < l.size ? l.item[before] : nullptr;
   return count + before;
 }
 

@@ -33,8 +33,11 @@ class ringindex {
   // gives back every node, the spares too.
   void remove(int pos);
   // How many records have a number below num, which lies above the first
-  // record's; pred is set to the last of them.
-  int below(std::int32_t num, stud *&pred) const;
+  // record's; pred is set to the last of them, and next to the record after
+  // it where the same leaf holds that one, otherwise to null. A record's
+  // place is then known without reading it: the ring's neighbours lie
+  // anywhere in memory.
+  int below(std::int32_t num, stud *&pred, stud *&next) const;
   // Calls visit(records, count) with each leaf's records, in order.
   template <class Visit>
   void visitleaves(Visit &&visit) const;

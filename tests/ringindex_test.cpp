@@ -39,10 +39,13 @@ class Indexed {
     if (at == order_.end()) pos = -1;
     if (!order_.empty() && count > 0 && at != order_.end()) {
       stud *pred = nullptr;
-      const int found = index.below(no, pred);
+      stud *next = nullptr;
+      const int found = index.below(no, pred, next);
       if (found != count || pred != order_[static_cast<std::size_t>(count) - 1])
         return testing::AssertionFailure()
                << "below(" << no << ") found " << found << " records, not " << count;
+      if (next != nullptr && next != *at)
+        return testing::AssertionFailure() << "below(" << no << ") gave a next record of another";
     }
     if (!index.reserve()) return testing::AssertionFailure() << "no reserve for " << no;
     index.add(&rec, pos);
