@@ -9,9 +9,9 @@
 
 namespace {
 
-// The buffer that stdstreams has put on standard output, which flushoutput
-// drains, or null. While another buffer stands there (a test's), a flush
-// is that buffer's own.
+// The buffers that stdstreams has put on standard input and output, or
+// null. While another buffer stands there (a test's), it is used as it is.
+stdinput *heldin = nullptr;
 stdoutput *held = nullptr;
 
 }  // namespace
@@ -83,6 +83,15 @@ void flushoutput() {
   }
 }
 
+std::string_view heldinput() {
+  if (heldin != nullptr && std::cin.rdbuf() == heldin) return heldin->held();
+  return {};
+}
+
+void takeinput(std::size_t count) {
+  if (count > 0) heldin->take(count);
+}
+
 void say(std::string_view text) {
   if (held != nullptr && std::cout.rdbuf() == held) {
     held->put(text);
@@ -111,13 +120,15 @@ void openstreams() {
   static const stdstreams streams(&input, &output);
 }
 
-stdstreams::stdstreams(std::streambuf *in, stdoutput *out)
+stdstreams::stdstreams(stdinput *in, stdoutput *out)
     : oldin_(std::cin.rdbuf(in)), oldout_(std::cout.rdbuf(out)) {
+  heldin = in;
   held = out;
 }
 
 stdstreams::~stdstreams() {
   flushoutput();
+  heldin = nullptr;
   held = nullptr;
   std::cin.rdbuf(oldin_);
   std::cout.rdbuf(oldout_);

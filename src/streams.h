@@ -24,6 +24,11 @@ class stdinput : public std::streambuf {
   // A console gives text, in which no mark is looked for.
   explicit stdinput(bool console) : console_(console) {}
 
+  // What the buffer holds that the program has not yet read, and the
+  // first count of it taken: for answers read in place.
+  std::string_view held() const { return {gptr(), static_cast<std::size_t>(egptr() - gptr())}; }
+  void take(std::size_t count) { gbump(static_cast<int>(count)); }
+
  protected:
   int_type underflow() override;
 
@@ -83,6 +88,13 @@ void say(std::string_view text);
 // terminal or a console, held for a file or a pipe.
 void flushsaid();
 
+// What standard input's buffer holds that the program has not yet read,
+// for answers to be read in place, and the first count of it taken: empty
+// while another buffer stands on standard input (a test's), whose
+// characters are then read through std::cin.
+std::string_view heldinput();
+void takeinput(std::size_t count);
+
 // Writes all that standard output holds, even to a file or a pipe: before
 // every read of standard input, before the wait for a key, before anything
 // said on standard error and at the end of the run, so that each prompt
@@ -100,12 +112,12 @@ void flushandwait();
 void openstreams();
 
 // Puts in and out in place of standard input's and output's buffers for as
-// long as it lives, out being the one that flushoutput drains. Made as a
+// long as it lives, the ones that heldinput and flushoutput look into. Made as a
 // static after the library's streams, it is gone before their cleanup, so
 // the old buffers come back after a last flush.
 class stdstreams {
  public:
-  stdstreams(std::streambuf *in, stdoutput *out);
+  stdstreams(stdinput *in, stdoutput *out);
   ~stdstreams();
   stdstreams(const stdstreams &) = delete;
   stdstreams &operator=(const stdstreams &) = delete;
