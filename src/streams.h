@@ -37,7 +37,7 @@ class stdinput : public std::streambuf {
   // at the start and what it makes of the rest.
   void decode(std::string_view bytes);
 
-  char buf_[4096]{};     // bytes read and not yet looked at
+  char buf_[65536]{};    // bytes read and not yet looked at
   std::string text_;     // what the program reads of them, not yet taken
   markedinput marked_;   // the mark at the start, and what it makes of the rest
   bool console_;         // standard input is a console's text, not bytes

@@ -377,6 +377,33 @@ TEST(Streams, ListingsPastTheBufferArriveWholeToAFileOrAPipe) {
   close(input);
 }
 
+// Answers that arrive a byte at a time, so that each read finds about one,
+// are read whole: a choice, a name, a number or an average that one read
+// ends goes on where the next begins.
+TEST(Streams, AnswersArrivingAByteAtATimeAreReadWhole) {
+  const Session session = listed(30, 1);
+  // A program that has ended is told, not a signal that ends the test.
+  signal(SIGPIPE, SIG_IGN);
+  int in[2];
+  int out[2];
+  ASSERT_EQ(pipe(in), 0);
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t child = start(in[0], out[1]);
+  close(in[0]);
+  close(out[1]);
+  for (const char c : session.answers) {
+    ASSERT_EQ(write(in[1], &c, 1), 1);
+    usleep(200);
+  }
+  close(in[1]);
+  const std::string got = readall(out[0]);
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(exited(status, 1)) << status;
+  EXPECT_TRUE(same(got, session.output));
+}
+
 namespace {
 
 // How many write calls the process pid has made, as Linux counts them in
