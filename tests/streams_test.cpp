@@ -474,7 +474,11 @@ TEST(Streams, OutputIsHeldForAFileNotATerminalWhereverTheAnswersComeFrom) {
       EXPECT_TRUE(same(got, session.output));
       EXPECT_LE(writes, static_cast<long>(got.size() / 4096)) << "for " << got.size() << " bytes";
     } else {
-      EXPECT_GE(writes, students);
+      // At a terminal each piece goes out as it comes: per insertion the
+      // menu's first line end, its rule and its choices, and each of the
+      // three prompts; then the menus of the listing and of the exit, and
+      // each line listed.
+      EXPECT_EQ(writes, (7L * students) + 6);
     }
     close(file);
   }
