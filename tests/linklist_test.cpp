@@ -224,6 +224,8 @@ TEST(Del, RandomInsertionsAndDeletionsMatchAnOrderedVector) {
     }
     ASSERT_EQ(students.display(), model.empty() ? " Do not find any student!" : listing(model))
         << "after operation " << i;
+    // The listing walks the index: the ring must hold the same records.
+    ASSERT_TRUE(indexed(students.list)) << "after operation " << i;
   }
 }
 
@@ -326,6 +328,7 @@ TEST(Seradd, MatchesAnOrderedListThroughInsertionsAndDeletions) {
       }
       if (step % 4096 == 0 || model.size() < 3) {
         ASSERT_EQ(students.display(), model.display());
+        ASSERT_TRUE(indexed(students.list)) << "at step " << step;
       }
     }
     EXPECT_GT(peak, kOneLevel) << "with sequences of " << length;
