@@ -105,30 +105,32 @@ void dropitem(inputchars &in) {
 // in fixed memory however many there are.
 class numberscan {
  public:
+  // text_ is left unwritten, as its comment says.
+  // cppcheck-suppress uninitMemberVar
   explicit numberscan(inputchars &in) : in_(in) {}
 
   // An optional sign, then decimal digits, read into value: false when
   // there are none, or they do not fit 32 bits. The value is worked out
   // digit by digit, as the characters pass, rather than from their text.
   bool integer(std::int32_t &value) {
-    const char sign = in_.passif('+', '-');
-    const bool negative = sign == '-';
-    std::size_t count = sign != 0 ? 1 : 0;  // the characters taken, the sign's among them
+    const char lead = in_.passif('+', '-');
+    const bool negative = lead == '-';
+    std::size_t count = lead != 0 ? 1 : 0;  // the characters taken, the sign's among them
     // The most the digits may come to: 2^31 with a minus sign.
     const std::uint32_t most = negative ? 0x80000000U : 0x7FFFFFFFU;
     std::uint32_t magnitude = 0;
     bool fits = true;
-    std::size_t digits = 0;
+    std::size_t figures = 0;
     in_.passwhile([&](int c) {
       if (!digit(c)) return false;
       const auto d = static_cast<std::uint32_t>(c - '0');
       fits = fits && magnitude <= (most - d) / 10;
       if (fits) magnitude = (magnitude * 10) + d;
-      ++digits;
+      ++figures;
       return true;
     });
-    count += digits;
-    if (digits == 0 || !fits || count > kLongest) return false;
+    count += figures;
+    if (figures == 0 || !fits || count > kLongest) return false;
     value =
         negative ? static_cast<std::int32_t>(0U - magnitude) : static_cast<std::int32_t>(magnitude);
     return true;
@@ -147,7 +149,7 @@ class numberscan {
   }
 
   // The characters taken, empty when they ran past the longest number.
-  std::string_view text() const {
+  [[nodiscard]] std::string_view text() const {
     if (len_ > kLongest) return {};
     return {text_, len_};
   }
@@ -179,6 +181,8 @@ class numberscan {
   }
 
   inputchars &in_;
+  // Left as it is until written: only the first len_ bytes are read, and
+  // clearing it for every number read would be work that nothing reads.
   char text_[kLongest];  // the characters taken, the first len_ of them
   std::size_t len_ = 0;  // how many were taken, counting no further than one too many
 };

@@ -26,7 +26,9 @@ class stdinput : public std::streambuf {
 
   // What the buffer holds that the program has not yet read, and the
   // first count of it taken: for answers read in place.
-  std::string_view held() const { return {gptr(), static_cast<std::size_t>(egptr() - gptr())}; }
+  [[nodiscard]] std::string_view held() const {
+    return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
+  }
   void take(std::size_t count) { gbump(static_cast<int>(count)); }
 
  protected:
