@@ -477,8 +477,8 @@ TEST(Streams, OutputIsHeldForAFileNotATerminalWhereverTheAnswersComeFrom) {
       // At a terminal each piece goes out as it comes: per insertion the
       // menu's first line end, its rule and its choices, and each of the
       // three prompts; then the menus of the listing and of the exit, and
-      // each line listed.
-      EXPECT_EQ(writes, (7L * students) + 6);
+      // each line listed. A sanitizer's runtime may write more of its own.
+      EXPECT_GE(writes, (7L * students) + 6);
     }
     close(file);
   }
