@@ -34,17 +34,20 @@ void recordpool::give(stud *rec) {
 // A new block among the open ones, and in blocks_ at its place; false when
 // memory runs out for either, with nothing taken.
 bool recordpool::addblock() {
+  auto *b = new (std::nothrow) block;
+  if (b == nullptr) return false;
   if (count_ == room_) {
     const std::size_t room = room_ == 0 ? 16 : room_ * 2;
     auto **grown = new (std::nothrow) block *[room];
-    if (grown == nullptr) return false;
+    if (grown == nullptr) {
+      delete b;
+      return false;
+    }
     std::copy(blocks_, blocks_ + count_, grown);
     delete[] blocks_;
     blocks_ = grown;
     room_ = room;
   }
-  auto *b = new (std::nothrow) block;
-  if (b == nullptr) return false;
   block **at = std::upper_bound(blocks_, blocks_ + count_, b, std::less<>());
   std::copy_backward(at, blocks_ + count_, blocks_ + count_ + 1);
   *at = b;

@@ -48,8 +48,8 @@ std::string listing(const std::vector<Student> &students) {
   return text;
 }
 
-// A register that remembers its numbers, so that it can release its records
-// at the end of a test: the register itself never does.
+// A register that remembers its numbers, so that it can delete its students
+// at the end of a test, as the register itself never does one by one.
 class Register {
  public:
   explicit Register(StringStreams &io) : io_(io) {}
@@ -145,6 +145,11 @@ namespace {
 // The index's shape, holding the ring's records in the ring's order.
 testing::AssertionResult indexed(const linklist &list) {
   return ringindexpeer::shape(linklistpeer::index(list), linklistpeer::ring(list));
+}
+
+// The bytes that the register's pool and index hold.
+std::size_t heldbytes(const linklist &list) {
+  return linklistpeer::poolbytes(list) + ringindexpeer::indexbytes(linklistpeer::index(list));
 }
 
 }  // namespace
@@ -443,6 +448,7 @@ TEST(Insert, AFailureOfAnyAllocationLeavesTheRegisterAsItWas) {
     for (int allow = 0;; ++allow) {
       io.type(typed);
       const int presses = keypresses;
+      const std::size_t held = heldbytes(students.list);
       nothrowcalls = 0;
       nothrowleft = allow;
       students.list.insert();
@@ -455,6 +461,7 @@ TEST(Insert, AFailureOfAnyAllocationLeavesTheRegisterAsItWas) {
         break;
       }
       ASSERT_EQ(shown, "\n Failed!!!") << "student " << i << ", allocation " << allow;
+      ASSERT_EQ(heldbytes(students.list), held) << "student " << i << ", allocation " << allow;
       ASSERT_EQ(keypresses, presses + 1);
       ASSERT_EQ(io.unread(), typed);
       ASSERT_EQ(students.display(), model.display()) << "student " << i << ", allocation " << allow;
