@@ -39,12 +39,14 @@ bool retry(int fd, short events) {
 // Output to a pipe is passed on in a pipe of 1 MiB where the system lets a
 // program grow one (Linux): in the default 64 KiB, each block of the
 // output fills the pipe, and the program waits for the reader at every
-// block. Where it cannot grow, the pipe stays as it is.
+// block. A pipe that is already larger, or cannot grow, stays as it is.
 void openconsole() {
 #ifdef F_SETPIPE_SZ
   struct stat out {};
-  if (fstat(STDOUT_FILENO, &out) == 0 && S_ISFIFO(out.st_mode)) {
-    (void)fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+  constexpr int kPipe = 1 << 20;
+  if (fstat(STDOUT_FILENO, &out) == 0 && S_ISFIFO(out.st_mode) &&
+      fcntl(STDOUT_FILENO, F_GETPIPE_SZ) < kPipe) {
+    (void)fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kPipe);
   }
 #endif
 }
