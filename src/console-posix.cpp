@@ -42,7 +42,7 @@ bool retry(int fd, short events) {
 // block. A pipe that is already larger, or cannot grow, stays as it is.
 void openconsole() {
 #ifdef F_SETPIPE_SZ
-  struct stat out {};
+  struct stat out = {};
   constexpr int kPipe = 1 << 20;
   if (fstat(STDOUT_FILENO, &out) == 0 && S_ISFIFO(out.st_mode) &&
       fcntl(STDOUT_FILENO, F_GETPIPE_SZ) < kPipe) {
