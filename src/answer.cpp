@@ -192,9 +192,10 @@ class numberscan {
 // only a value too large for one is refused.
 bool tofloat(std::string_view text, float &value) {
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);  // from_chars takes no plus sign
-  const char *end = text.data() + text.size();
+  const char *first = text.data();
+  const char *end = first + text.size();
   float converted = 0;
-  auto got = fast_float::from_chars(text.data(), end, converted);
+  auto got = fast_float::from_chars(first, end, converted);
   if (got.ptr != end || !std::isfinite(converted)) return false;
   value = converted;
   return true;
